@@ -1,0 +1,19 @@
+#!/usr/bin/env bash
+# Sets up what is missing, builds and runs every test headless; then again
+# built with AddressSanitizer and UndefinedBehaviorSanitizer.
+set -euo pipefail
+root=$(cd "$(dirname "$0")" && pwd)
+"$root/tools/setup.sh"
+
+export QT_QPA_PLATFORM=offscreen
+jobs=$(nproc)
+
+"$root/tools/build.sh" test -DWARNINGS_AS_ERRORS=ON
+ctest --test-dir "$root/build/test" --output-on-failure --parallel "$jobs"
+
+if [ "${SKIP_SANITIZERS:-0}" != 1 ]; then
+  export ASAN_OPTIONS=detect_leaks=0
+  export UBSAN_OPTIONS=print_stacktrace=1
+  "$root/tools/build.sh" sanitize -DWARNINGS_AS_ERRORS=ON -DSANITIZE=address,undefined
+  ctest --test-dir "$root/build/sanitize" --output-on-failure --parallel "$jobs"
+fi
