@@ -1,0 +1,74 @@
+// The application frame both programs stand on.
+#pragma once
+
+#include <functional>
+
+#include "platform/gui.h"
+#include "platform/resources.h"
+#include "platform/text.h"
+
+namespace frame {
+
+// What each program gives the frame.
+struct ProgramParams {
+  platform::Text title;             // caption of the task window
+  platform::Text application_name;  // passed to gui_Init, not read by it
+  platform::Text help_file;         // bare name of the help file (command 10035)
+  platform::Text about_line;        // text of static control 10001 of the About dialog
+  bool about_item_right_justified = false;  // "О программе" carries flag 0x4000
+  std::function<bool()> consultation_action;  // command 10006; false declines the command
+  std::function<bool()> exit_action;          // command 10008, after the task window is gone
+};
+
+// Each program defines its parameters (torvik/, kundar/; tests their own).
+const ProgramParams& program_params();
+
+// Command and resource identifiers.
+enum Id : int {
+  idd_about_dialog = 10000,
+  idc_about_line = 10001,
+  idc_about_version = 10002,
+  idc_about_note1 = 10003,
+  idc_about_note2 = 10004,
+  idr_task_menu = 10005,
+  id_consultation = 10006,
+  id_about = 10007,
+  id_exit = 10008,
+  idb_first_bitmap = 10009,
+  idb_last_bitmap = 10026,
+  id_tb_new = 10027,
+  id_tb_open = 10028,
+  id_tb_save = 10029,
+  id_tb_undo = 10030,
+  id_tb_redo = 10031,
+  id_tb_cut = 10032,
+  id_tb_copy = 10033,
+  id_tb_paste = 10034,
+  id_tb_help = 10035,
+  idt_help_line = 10036,
+  idi_task_icon = 9012,
+  idc_drag_cursor = 9002,
+};
+
+// The start goal: configures the GUI library and runs it with the task window.
+void main_goal();
+
+// The task window's event handler.
+std::optional<long> task_win_eh(platform::Window window, const platform::Event& event);
+
+// Toolbar and help line of the task window.
+void tb_project_toolbar_Create(platform::Window parent);
+void tb_help_line_Create(platform::Window parent);
+
+// The About dialog.
+void dlg_about_dialog_Create(platform::Window parent);
+std::optional<long> dlg_about_dialog_eh(platform::Window dialog, const platform::Event& event);
+
+// Every resource of the program: the shared bitmaps, icon and cursor, and
+// the menu and About dialog made from the program's parameters.
+platform::ResourceTable program_resources(const ProgramParams& params);
+
+// The whole program: runs main_goal on the run-time system; the exit status.
+int run(int argc, char** argv);
+
+}  // namespace frame
