@@ -98,6 +98,29 @@ void dialog_key_enter();
 void dialog_key_escape();
 void dialog_close_box();
 
+// The real modal boxes (note, error, question, input, program error).
+struct BoxInfo {
+  Text caption;
+  Text text;                  // body; the prompt of an input box
+  std::vector<Text> buttons;  // labels, in order
+  int default_button = -1;    // index of the default button
+  bool has_input = false;
+  Text input;                 // the input field's text
+  bool input_selected = false;  // the whole field is selected
+  bool input_focused = false;
+};
+// The box that is open now, if any.
+std::optional<BoxInfo> open_box();
+// Calls `act` inside each real box's modal loop as soon as the box is
+// shown, until replaced; an empty function stops it.
+void on_each_box(std::function<void(const BoxInfo&)> act);
+void box_press(int button_index);  // clicks a button
+void box_type(TextView text);      // replaces the input field's text, as typing over the selection
+void box_type_unicode(const char* utf8);  // the same, with characters 1251 may lack
+void box_key_enter();
+void box_key_escape();
+void box_close();  // the close box
+
 // The help viewer: whether one is open and the text it shows.
 bool help_viewer_open();
 Text help_viewer_text();
