@@ -1,0 +1,206 @@
+// The answer memory and the condition test: what is asked, what is remembered.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <vector>
+
+#include "consultation_fixture.h"
+#include "kundar/answer_memory.h"
+#include "kundar/questions.h"
+
+namespace {
+
+using namespace platform::literals;
+using kundar::Condition;
+using kundar::fact_db;
+using kundar::positive;
+using kundar::remember;
+using kundar_test::ConsultationTest;
+using platform::BoxKind;
+using platform::BoxRecord;
+using platform::ScriptedBoxHost;
+using platform::Symbol;
+using platform::Text;
+
+Symbol sym(platform::TextView t) { return Symbol::intern(t); }
+
+const Condition short_coat{sym("собака имеет"_t), sym("короткую шерсть"_t)};
+const Condition long_coat{sym("собака имеет"_t), sym("длинную шерсть"_t)};
+
+bool test(const Condition& c) { return positive(c.subject, c.attribute); }
+
+using AnswerMemory = ConsultationTest;
+
+TEST_F(AnswerMemory, FirstTestShowsTheQuestionBox) {
+  host.script({ScriptedBoxHost::press(0)});
+  EXPECT_TRUE(test(short_coat));
+
+  ASSERT_EQ(host.boxes().size(), 1u);
+  const BoxRecord& box = host.boxes()[0];
+  EXPECT_EQ(box.kind, BoxKind::Ask);
+  EXPECT_EQ(box.caption, "Консультация"_t.view());
+  EXPECT_EQ(box.text, "Вопрос : собака имеет короткую шерсть?"_t.view());
+  EXPECT_EQ(box.buttons, (std::vector<Text>{"Да"_t, "Нет"_t}));
+  EXPECT_EQ(box.default_button, 0);
+  EXPECT_EQ(host.beeps(), 1);
+  ASSERT_EQ(fact_db.xpositive.size(), 1u);
+  EXPECT_EQ(fact_db.xpositive[0], short_coat);
+  EXPECT_TRUE(fact_db.xnegative.empty());
+}
+
+TEST_F(AnswerMemory, RememberedYesHoldsWithoutABox) {
+  host.script({ScriptedBoxHost::press(0)});
+  ASSERT_TRUE(test(short_coat));
+  EXPECT_TRUE(test(short_coat));
+  EXPECT_TRUE(test(short_coat));
+  EXPECT_EQ(host.boxes().size(), 1u);
+  EXPECT_EQ(fact_db.xpositive.size(), 1u);
+}
+
+TEST_F(AnswerMemory, RememberedNoFailsWithoutABox) {
+  host.script({ScriptedBoxHost::press(1)});
+  EXPECT_FALSE(test(short_coat));
+  ASSERT_EQ(fact_db.xnegative.size(), 1u);
+  EXPECT_EQ(fact_db.xnegative[0], short_coat);
+  EXPECT_FALSE(test(short_coat));
+  EXPECT_EQ(host.boxes().size(), 1u);
+  EXPECT_TRUE(fact_db.xpositive.empty());
+  EXPECT_EQ(fact_db.xnegative.size(), 1u);
+}
+
+// How the user leaves the question box, and what that means.
+struct LeavingCase {
+  const char* how;
+  std::function<int(const BoxRecord&)> button;
+  bool holds;
+};
+
+void PrintTo(const LeavingCase& c, std::ostream* os) { *os << c.how; }
+
+class LeavingTheQuestion : public ConsultationTest, public ::testing::WithParamInterface<LeavingCase> {};
+
+TEST_P(LeavingTheQuestion, CountsAsItsButton) {
+  host.answer_questions_with(GetParam().button);
+  EXPECT_EQ(test(short_coat), GetParam().holds);
+  EXPECT_EQ(fact_db.xpositive.size(), GetParam().holds ? 1u : 0u);
+  EXPECT_EQ(fact_db.xnegative.size(), GetParam().holds ? 0u : 1u);
+  test(short_coat);
+  EXPECT_EQ(host.boxes().size(), 1u);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Kundar, LeavingTheQuestion,
+    ::testing::Values(LeavingCase{"yes", [](const BoxRecord&) { return 0; }, true},
+                      LeavingCase{"no", [](const BoxRecord&) { return 1; }, false},
+                      // Esc and the close box give the last button.
+                      LeavingCase{"esc_or_close", [](const BoxRecord& b) { return int(b.buttons.size()) - 1; }, false},
+                      LeavingCase{"enter", [](const BoxRecord& b) { return b.default_button; }, true}),
+    [](const auto& info) { return std::string(info.param.how); });
+
+TEST_F(AnswerMemory, UnansweredBoxClosedByTheHostCountsAsNo) {
+  EXPECT_FALSE(test(short_coat));  // nothing scripted: the host closes the box
+  EXPECT_EQ(host.unanswered(), 1);
+  EXPECT_EQ(fact_db.xnegative.size(), 1u);
+}
+
+TEST_F(AnswerMemory, YesToShortCoatLeavesLongCoatUnanswered) {
+  host.script({ScriptedBoxHost::press(0), ScriptedBoxHost::press(1)});
+  ASSERT_TRUE(test(short_coat));
+  EXPECT_FALSE(test(long_coat));
+  ASSERT_EQ(host.boxes().size(), 2u);
+  EXPECT_EQ(host.boxes()[1].text, "Вопрос : собака имеет длинную шерсть?"_t.view());
+}
+
+TEST_F(AnswerMemory, SameAttributeWithAnotherSubjectIsAnotherCondition) {
+  const Condition has_short_coat{sym("имеет"_t), sym("короткую шерсть"_t)};
+  host.script({ScriptedBoxHost::press(0), ScriptedBoxHost::press(1)});
+  ASSERT_TRUE(test(short_coat));
+  EXPECT_FALSE(test(has_short_coat));
+  ASSERT_EQ(host.boxes().size(), 2u);
+  EXPECT_EQ(host.boxes()[1].text, "Вопрос : имеет короткую шерсть?"_t.view());
+  EXPECT_TRUE(test(short_coat));
+  EXPECT_FALSE(test(has_short_coat));
+  EXPECT_EQ(host.boxes().size(), 2u);
+}
+
+TEST_F(AnswerMemory, EqualTextsMadeApartAreOneCondition) {
+  Text subject = "собака"_t;
+  subject += " ";
+  subject += "имеет"_t.view();
+  ASSERT_TRUE(remember(Symbol::intern(subject), Symbol::intern(Text("короткую шерсть"_t)), 1));
+  EXPECT_TRUE(test(short_coat));
+  EXPECT_TRUE(host.boxes().empty());
+}
+
+TEST_F(AnswerMemory, RememberedYesIsFoundBeforeRememberedNo) {
+  // Both kinds for one condition never arise from questions; the lookup order still decides.
+  remember(short_coat.subject, short_coat.attribute, 2);
+  remember(short_coat.subject, short_coat.attribute, 1);
+  EXPECT_TRUE(test(short_coat));
+  EXPECT_TRUE(host.boxes().empty());
+}
+
+struct RememberCase {
+  int code;
+  bool succeeds;
+  std::size_t positives;
+  std::size_t negatives;
+};
+
+void PrintTo(const RememberCase& c, std::ostream* os) { *os << "code " << c.code; }
+
+class Remember : public ConsultationTest, public ::testing::WithParamInterface<RememberCase> {};
+
+TEST_P(Remember, RecordsOnlyYesAndNo) {
+  const RememberCase& c = GetParam();
+  EXPECT_EQ(remember(short_coat.subject, short_coat.attribute, c.code), c.succeeds);
+  EXPECT_EQ(fact_db.xpositive.size(), c.positives);
+  EXPECT_EQ(fact_db.xnegative.size(), c.negatives);
+}
+
+INSTANTIATE_TEST_SUITE_P(Kundar, Remember,
+                         ::testing::Values(RememberCase{1, true, 1, 0}, RememberCase{2, false, 0, 1},
+                                           RememberCase{0, false, 0, 0}, RememberCase{3, false, 0, 0},
+                                           RememberCase{-1, false, 0, 0}),
+                         [](const auto& info) {
+                           return "code_" + std::string(info.param.code < 0 ? "minus_1" : std::to_string(info.param.code));
+                         });
+
+TEST_F(AnswerMemory, AnUnrecordedCodeLeavesTheConditionToBeAskedAgain) {
+  ASSERT_FALSE(remember(short_coat.subject, short_coat.attribute, 3));
+  host.script({ScriptedBoxHost::press(0)});
+  EXPECT_TRUE(test(short_coat));
+  EXPECT_EQ(host.boxes().size(), 1u);
+}
+
+// What the memory holds before clear: the answers to the two coat questions.
+struct ClearCase {
+  const char* holds;
+  std::vector<int> coat_answer_codes;
+};
+
+void PrintTo(const ClearCase& c, std::ostream* os) { *os << c.holds; }
+
+class Clear : public ConsultationTest, public ::testing::WithParamInterface<ClearCase> {};
+
+TEST_P(Clear, ForgetsEveryAnswer) {
+  const std::vector<int>& codes = GetParam().coat_answer_codes;
+  const Condition coat[] = {short_coat, long_coat};
+  for (std::size_t i = 0; i < codes.size(); ++i) remember(coat[i].subject, coat[i].attribute, codes[i]);
+
+  kundar::clear();
+  EXPECT_TRUE(fact_db.xpositive.empty());
+  EXPECT_TRUE(fact_db.xnegative.empty());
+
+  host.script({ScriptedBoxHost::press(1)});
+  EXPECT_FALSE(test(short_coat));
+  ASSERT_EQ(host.boxes().size(), 1u) << "the short coat is asked again";
+  EXPECT_EQ(host.boxes()[0].text, "Вопрос : собака имеет короткую шерсть?"_t.view());
+}
+
+INSTANTIATE_TEST_SUITE_P(Kundar, Clear,
+                         ::testing::Values(ClearCase{"nothing", {}}, ClearCase{"only_no", {2, 2}},
+                                           ClearCase{"only_yes", {1, 1}}, ClearCase{"both_kinds", {1, 2}}),
+                         [](const auto& info) { return std::string(info.param.holds); });
+
+}  // namespace
