@@ -1,0 +1,73 @@
+#include "platform/qt/event_dispatch.h"
+
+#include <QCoreApplication>
+#include <QGuiApplication>
+
+#include "platform/qt/modal.h"
+#include "platform/qt/task_window.h"
+#include "platform/qt/window_registry.h"
+#include "platform/runtime.h"
+
+namespace platform::qt {
+namespace {
+
+std::optional<int>& key_state_override() {
+  static std::optional<int> state;
+  return state;
+}
+
+}  // namespace
+
+HandlerOutcome send_event(Window window, const Event& event) {
+  const EventHandler* found = handler_of(window);
+  if (found == nullptr) return {};
+  const EventHandler handler = *found;  // the window may go while its handler runs
+  try {
+    const std::optional<long> result = handler(window, event);
+    if (!result) return {};
+    return {HandlerOutcome::Handled, *result};
+  } catch (const RuntimeError& error) {
+    report_runtime_error(error);
+    return {HandlerOutcome::Failed, 0};
+  }
+}
+
+void deliver_command(Window target, int id, int state) {
+  if (TaskWindow* task = current_task_window(); task != nullptr && task->handle() == target) {
+    task->command(id, state);
+    return;
+  }
+  if (modal_open()) return;
+  send_event(target, e_menu{id, state});
+}
+
+void post_command(Window target, int id, int state) {
+  QMetaObject::invokeMethod(
+      QCoreApplication::instance(), [target, id, state] { deliver_command(target, id, state); }, Qt::QueuedConnection);
+}
+
+int key_state_of(Qt::KeyboardModifiers modifiers) {
+  int state = c_Nothing;
+  if (modifiers & Qt::ShiftModifier) state |= c_Shift;
+  if (modifiers & Qt::ControlModifier) state |= c_Control;
+  if (modifiers & Qt::AltModifier) state |= c_Alt;
+  return state;
+}
+
+Qt::KeyboardModifiers modifiers_of(int key_state) {
+  Qt::KeyboardModifiers modifiers;
+  if (key_state & c_Shift) modifiers |= Qt::ShiftModifier;
+  if (key_state & c_Control) modifiers |= Qt::ControlModifier;
+  if (key_state & c_Alt) modifiers |= Qt::AltModifier;
+  return modifiers;
+}
+
+int current_key_state() {
+  if (key_state_override()) return *key_state_override();
+  return key_state_of(QGuiApplication::keyboardModifiers());
+}
+
+KeyStateOverride::KeyStateOverride(int state) : previous_(key_state_override()) { key_state_override() = state; }
+KeyStateOverride::~KeyStateOverride() { key_state_override() = previous_; }
+
+}  // namespace platform::qt

@@ -1,0 +1,53 @@
+// The one road from the window system to the program's handlers.
+#pragma once
+
+#include <optional>
+
+#include <Qt>
+
+#include "platform/gui.h"
+
+namespace platform::qt {
+
+// What became of one handler call.
+struct HandlerOutcome {
+  enum Kind { Handled, Declined, Failed };
+  Kind kind = Declined;
+  long value = 0;
+  bool declined() const { return kind == Declined; }
+};
+
+// Calls the handler of `window` with `event`. A run-time error raised in the
+// handler ends that call: it is reported ("Program Error" box) and the event
+// counts as handled, so no default processing follows. A window without a
+// handler declines everything.
+HandlerOutcome send_event(Window window, const Event& event);
+
+// Delivers the command `id` to `target` once control is back in the event
+// loop, the way a toolbar button posts its command to its parent.
+void post_command(Window target, int id, int state);
+
+// Delivers a command to a window now: the task window's own rules for
+// commands apply (nothing while a modal box is open, document-window
+// entries as default processing).
+void deliver_command(Window target, int id, int state);
+
+// KeyState bits of the keys held down now.
+int current_key_state();
+int key_state_of(Qt::KeyboardModifiers modifiers);
+Qt::KeyboardModifiers modifiers_of(int key_state);
+
+// Makes current_key_state() report `state` while alive: how the test driver
+// holds down keys as it chooses a command.
+class KeyStateOverride {
+ public:
+  explicit KeyStateOverride(int state);
+  ~KeyStateOverride();
+  KeyStateOverride(const KeyStateOverride&) = delete;
+  KeyStateOverride& operator=(const KeyStateOverride&) = delete;
+
+ private:
+  std::optional<int> previous_;
+};
+
+}  // namespace platform::qt

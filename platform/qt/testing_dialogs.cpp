@@ -1,0 +1,67 @@
+// The test driver: the open resource dialog, its controls and its keys.
+#include <QAbstractButton>
+#include <QCoreApplication>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPushButton>
+
+#include "platform/qt/res_dialog.h"
+#include "platform/qt/text_qt.h"
+#include "platform/testing.h"
+
+namespace platform::testing {
+namespace {
+
+Text text_of(QWidget* control) {
+  if (auto* button = qobject_cast<QAbstractButton*>(control)) return qt::from_qstring(button->text());
+  if (auto* label = qobject_cast<QLabel*>(control)) return qt::from_qstring(label->text());
+  return {};
+}
+
+// A key goes where the user's key would: to the focused control first.
+void press_key(int key) {
+  qt::ResDialog* dialog = qt::ResDialog::innermost();
+  if (dialog == nullptr) return;
+  QWidget* target = dialog->focusWidget() != nullptr ? dialog->focusWidget() : dialog;
+  QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
+  QCoreApplication::sendEvent(target, &press);
+  QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier);
+  QCoreApplication::sendEvent(target, &release);
+  process_events();
+}
+
+}  // namespace
+
+std::optional<DialogInfo> open_dialog() {
+  qt::ResDialog* dialog = qt::ResDialog::innermost();
+  if (dialog == nullptr || !dialog->isVisible()) return std::nullopt;
+  DialogInfo info;
+  info.caption = qt::from_qstring(dialog->windowTitle());
+  const QPoint at = dialog->geometry().topLeft() - dialog->owner_client_origin();
+  info.geometry = Rect{at.x(), at.y(), dialog->width(), dialog->height()};
+  for (const auto& [id, control] : dialog->controls()) {
+    auto* button = qobject_cast<QPushButton*>(control);
+    info.controls.push_back(DialogInfo::Control{
+        id, text_of(control), Rect{control->x(), control->y(), control->width(), control->height()},
+        dialog->focusWidget() == control, button != nullptr && button->isDefault()});
+  }
+  return info;
+}
+
+void dialog_click(int control_id) {
+  qt::ResDialog* dialog = qt::ResDialog::innermost();
+  if (dialog == nullptr) return;
+  if (auto* button = qobject_cast<QAbstractButton*>(dialog->control(control_id)); button && button->isEnabled())
+    button->click();
+  process_events();
+}
+
+void dialog_key_enter() { press_key(Qt::Key_Return); }
+void dialog_key_escape() { press_key(Qt::Key_Escape); }
+
+void dialog_close_box() {
+  if (qt::ResDialog* dialog = qt::ResDialog::innermost()) dialog->close();
+  process_events();
+}
+
+}  // namespace platform::testing

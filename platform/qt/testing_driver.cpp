@@ -1,0 +1,68 @@
+// The test driver's hold on the event loop: steps at start, steps later,
+// and processing what is pending.
+#include <QCoreApplication>
+#include <QEvent>
+#include <QTimer>
+#include <deque>
+
+#include "platform/qt/start_steps.h"
+#include "platform/testing.h"
+
+namespace platform::qt {
+namespace {
+
+struct StartSteps {
+  std::deque<std::function<void()>> waiting;
+  bool running = false;  // the task window is up and the steps have begun
+};
+
+StartSteps& start_steps() {
+  static StartSteps steps;
+  return steps;
+}
+
+// One step at a time: the next is scheduled when the previous has returned,
+// so a step that opens a modal dialog does not see the next one run inside it.
+void run_next_start_step() {
+  StartSteps& steps = start_steps();
+  if (!steps.running || steps.waiting.empty()) return;
+  std::function<void()> step = std::move(steps.waiting.front());
+  steps.waiting.pop_front();
+  step();
+  QTimer::singleShot(0, QCoreApplication::instance(), &run_next_start_step);
+}
+
+}  // namespace
+
+void begin_start_steps() {
+  start_steps().running = true;
+  QTimer::singleShot(0, QCoreApplication::instance(), &run_next_start_step);
+}
+
+void end_start_steps() {
+  start_steps().running = false;
+  start_steps().waiting.clear();
+}
+
+}  // namespace platform::qt
+
+namespace platform::testing {
+
+void at_start(std::function<void()> step) {
+  qt::StartSteps& steps = qt::start_steps();
+  steps.waiting.push_back(std::move(step));
+  if (steps.running && steps.waiting.size() == 1)
+    QTimer::singleShot(0, QCoreApplication::instance(), &qt::run_next_start_step);
+}
+
+void run_later(std::function<void()> step) { QTimer::singleShot(0, QCoreApplication::instance(), std::move(step)); }
+
+void process_events() {
+  for (int round = 0; round < 3; ++round) {
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::processEvents(QEventLoop::AllEvents);
+  }
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+}  // namespace platform::testing
