@@ -1,0 +1,31 @@
+// A program on the frame for tests: parameters like either real program's,
+// with consultation and exit actions that record their calls.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "frame/frame.h"
+
+namespace frame::test {
+
+struct ActionLog {
+  bool consultation_succeeds = true;
+  int consultations = 0;
+  int exits = 0;
+  // What the actions saw when they ran.
+  bool message_window_active_at_consultation = false;
+  bool task_window_existed_at_exit = true;
+};
+
+ActionLog& actions();
+
+// "&Window" before "О программе", as in the logic-based program.
+void use_window_menu_before_about();
+// "&Window" at the end of the bar, as in the rule-based program.
+void use_window_menu_at_end();
+
+// frame::run; its exit status.
+int run_test_program();
+
+}  // namespace frame::test
