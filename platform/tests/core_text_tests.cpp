@@ -140,13 +140,15 @@ TEST(Cp1251, FromUnicodeIsTheInverseOfTheTable) {
 
 TEST(TextPrimitives, SplittingAndJoining) {
   EXPECT_FALSE(platform::split_first(""));
-  const auto first = platform::split_first("ёж"_t);
+  const Text hedgehog = "ёж"_t;  // the views below point into it
+  const auto first = platform::split_first(hedgehog);
   ASSERT_TRUE(first);
   EXPECT_EQ(platform::code_of(first->first), 184u);
   EXPECT_EQ(Text(first->second), Text("ж"_t));
 
-  EXPECT_FALSE(platform::split_front("аб"_t, 3));
-  const auto none = platform::split_front("аб"_t, 0);
+  const Text ab = "аб"_t;
+  EXPECT_FALSE(platform::split_front(ab, 3));
+  const auto none = platform::split_front(ab, 0);
   ASSERT_TRUE(none);
   EXPECT_EQ(none->first, "");
   EXPECT_EQ(Text(none->second), Text("аб"_t));
