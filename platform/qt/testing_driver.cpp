@@ -6,6 +6,7 @@
 #include <deque>
 
 #include "platform/qt/start_steps.h"
+#include "platform/qt/task_window.h"
 #include "platform/testing.h"
 
 namespace platform::qt {
@@ -25,7 +26,8 @@ StartSteps& start_steps() {
 // so a step that opens a modal dialog does not see the next one run inside it.
 void run_next_start_step() {
   StartSteps& steps = start_steps();
-  if (!steps.running || steps.waiting.empty()) return;
+  // Steps act on the running window: none once it has gone.
+  if (!steps.running || steps.waiting.empty() || current_task_window() == nullptr) return;
   std::function<void()> step = std::move(steps.waiting.front());
   steps.waiting.pop_front();
   step();
