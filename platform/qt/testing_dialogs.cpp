@@ -37,7 +37,8 @@ std::optional<DialogInfo> open_dialog() {
   if (dialog == nullptr || !dialog->isVisible()) return std::nullopt;
   DialogInfo info;
   info.caption = qt::from_qstring(dialog->windowTitle());
-  const QPoint at = dialog->geometry().topLeft() - dialog->owner_client_origin();
+  // The window's corner, as the template places it; the size is the client area's.
+  const QPoint at = dialog->frameGeometry().topLeft() - dialog->owner_client_origin();
   info.geometry = Rect{at.x(), at.y(), dialog->width(), dialog->height()};
   for (const auto& [id, control] : dialog->controls()) {
     auto* button = qobject_cast<QPushButton*>(control);
