@@ -119,13 +119,18 @@ consteval auto encode() {
   return out;
 }
 
+// One static copy of each literal's bytes, so that a view of a literal
+// never dangles, whatever temporary it came from.
+template <Utf8Literal S>
+inline constexpr auto stored = encode<S>();
+
 }  // namespace cp1251
 
 namespace literals {
 // "собака"_t: the 1251 bytes of a readable UTF-8 literal, made at compile time.
 template <cp1251::Utf8Literal S>
-consteval auto operator""_t() {
-  return cp1251::encode<S>();
+consteval const auto& operator""_t() {
+  return cp1251::stored<S>;
 }
 }  // namespace literals
 
