@@ -55,6 +55,9 @@ TaskWindow::TaskWindow(const std::vector<int>& flags, EventHandler handler, cons
   mdi_area_ = new QMdiArea(this);
   setCentralWidget(mdi_area_);
   build_menu_bar(menu, mdi);
+  // Bars are clipped when the window gets narrow, as on the window system;
+  // they do not stop the user from making it small.
+  layout()->setSizeConstraint(QLayout::SetNoConstraint);
   // "Placed and sized by the system": a comfortable share of the screen.
   if (QScreen* screen = QGuiApplication::primaryScreen()) {
     const QRect available = screen->availableGeometry();
