@@ -21,8 +21,6 @@ namespace gui = platform::testing;
 
 namespace {
 
-const QString probe = QStringLiteral("gui_help_probe.hlp");
-
 bool contains(const Text& text, const Text& part) { return text.find(part) != Text::npos; }
 
 class HelpViewer : public ::testing::Test {
@@ -30,8 +28,14 @@ class HelpViewer : public ::testing::Test {
   void TearDown() override {
     gui::close_help_viewer();
     for (const QString& path : written_) QFile::remove(path);
-    QDir(beside_program()).rmdir(QStringLiteral("gui_help_folder.hlp"));
+    QDir(beside_program()).rmdir(folder);
   }
+
+  // Test processes may run side by side in the same folder: each names its
+  // own files.
+  const QString probe = QStringLiteral("gui_help_probe_%1.hlp").arg(QCoreApplication::applicationPid());
+  const QString folder = QStringLiteral("gui_help_folder_%1.hlp").arg(QCoreApplication::applicationPid());
+  Text probe_text() const { return platform::qt::from_qstring(probe); }
 
   static QString beside_program() { return QCoreApplication::applicationDirPath(); }
 
@@ -52,7 +56,7 @@ class HelpViewer : public ::testing::Test {
 
 TEST_F(HelpViewer, ShowsAnHtmlFileBesideTheProgram) {
   write_beside(probe, "<html><body><h1>Contents</h1><p>Собаки и породы</p></body></html>");
-  platform::gui_ShowHelp("gui_help_probe.hlp");
+  platform::gui_ShowHelp(probe_text());
   EXPECT_TRUE(gui::help_viewer_open());
   EXPECT_FALSE(platform::qt::modal_open()) << "the viewer is not modal";
   EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
@@ -65,7 +69,7 @@ TEST_F(HelpViewer, ShowsAnHtmlFileBesideTheProgram) {
 
 TEST_F(HelpViewer, ShowsAFileWithoutATagAsPlainText) {
   write_beside(probe, "Plain help: 1 < 2 and <b>stays</b>\n");
-  platform::gui_ShowHelp("gui_help_probe.hlp");
+  platform::gui_ShowHelp(probe_text());
   EXPECT_TRUE(contains(gui::help_viewer_text(), "Plain help: 1 < 2 and <b>stays</b>"));
 }
 
@@ -76,8 +80,8 @@ TEST_F(HelpViewer, AMissingFileIsSaidPlainly) {
 }
 
 TEST_F(HelpViewer, AFolderOfThatNameIsNoHelpFile) {
-  ASSERT_TRUE(QDir(beside_program()).mkdir(QStringLiteral("gui_help_folder.hlp")));
-  platform::gui_ShowHelp("gui_help_folder.hlp");
+  ASSERT_TRUE(QDir(beside_program()).mkdir(folder));
+  platform::gui_ShowHelp(platform::qt::from_qstring(folder));
   EXPECT_TRUE(contains(gui::help_viewer_text(), "was not found beside the program"));
 }
 
@@ -90,9 +94,9 @@ TEST_F(HelpViewer, LooksOnlyBesideTheProgram) {
     Text shown;
   };
   const Case cases[] = {
-      {"../gui_help_probe.hlp", "beside the program"},
-      {"..\\gui_help_probe.hlp", "beside the program"},
-      {"sub/../../gui_help_probe.hlp", "beside the program"},
+      {"../" + probe_text(), "beside the program"},
+      {"..\\" + probe_text(), "beside the program"},
+      {"sub/../../" + probe_text(), "beside the program"},
       {(QDir(parent).filePath(probe)).toStdString(), "beside the program"},
       {"/etc/passwd", "The help file passwd was not found beside the program."},
       {"..", "was not found beside the program"},
@@ -113,14 +117,14 @@ TEST_F(HelpViewer, ASecondCallReusesTheViewerAndOpensAtTheStart) {
   long_text += "</body></html>";
   write_beside(probe, long_text);
 
-  platform::gui_ShowHelp("gui_help_probe.hlp");
+  platform::gui_ShowHelp(probe_text());
   platform::qt::HelpViewer* first = platform::qt::open_help_viewer();
   ASSERT_NE(first, nullptr);
   QCoreApplication::processEvents();
   first->verticalScrollBar()->setValue(first->verticalScrollBar()->maximum());
   ASSERT_GT(first->verticalScrollBar()->value(), 0) << "the file is long enough to scroll";
 
-  platform::gui_ShowHelp("gui_help_probe.hlp");
+  platform::gui_ShowHelp(probe_text());
   EXPECT_EQ(platform::qt::open_help_viewer(), first);
   EXPECT_EQ(first->verticalScrollBar()->value(), 0) << "opened again at its contents";
   int viewers = 0;
