@@ -1,0 +1,68 @@
+// The start of a program: resources, the start goal, and the exit status.
+#include <climits>
+
+#include "platform/boxes.h"
+#include "platform/runtime.h"
+#include "platform/start.h"
+#include "gui_window_fixture.h"
+
+namespace gui_test {
+namespace {
+
+char program_name[] = "gui_start_tests";
+char* arguments[] = {program_name, nullptr};
+
+int run(ResourceTable table, const std::function<void()>& goal) { return run_program(1, arguments, std::move(table), goal); }
+
+class Start : public ::testing::Test {
+ protected:
+  ScriptedBoxHost boxes_;
+  BoxHostGuard guard_{boxes_};
+};
+
+TEST_F(Start, AGoalThatReturnsGivesZeroAndSeesTheResources) {
+  bool saw_menu = false;
+  const int status = run(test_resources(), [&] { saw_menu = resources().menu(idr_menu) != nullptr; });
+  EXPECT_EQ(status, 0);
+  EXPECT_TRUE(saw_menu);
+  EXPECT_TRUE(boxes_.boxes().empty());
+}
+
+TEST_F(Start, TheWholeProgramEndsWithZeroAfterTheCloseBox) {
+  std::vector<std::string> log;
+  const int status = run(test_resources(), [&] {
+    run_task_window(recording(log), {[] { ui::close_task_window(); }});
+  });
+  EXPECT_EQ(status, 0);
+  EXPECT_EQ(without_sizes(log), (std::vector<std::string>{"e_create", "e_closerequest", "e_destroy"}));
+}
+
+TEST_F(Start, ARunTimeErrorOutsideEveryHandlerIsReportedAndBecomesTheExitStatus) {
+  struct Case {
+    const char* name;
+    std::function<void()> goal;
+    int code;
+  };
+  const ResourceTable no_resources;
+  std::vector<std::string> log;
+  const Case cases[] = {
+      {"missing menu resource", [&log] { run_task_window(recording(log), {}); },
+       err_menu_resource_missing},
+      {"overflow in the start goal", [] { add_checked(INT32_MAX, 1); }, err_integer_overflow},
+  };
+  for (const Case& c : cases) {
+    boxes_.clear_boxes();
+    const int status = run(no_resources, c.goal);
+    EXPECT_EQ(status, exit_status_for(c.code)) << c.name;
+    EXPECT_NE(status, 0) << c.name;
+    EXPECT_FALSE(ui::task_window_exists()) << c.name;
+    EXPECT_TRUE(log.empty()) << c.name;
+    ASSERT_EQ(boxes_.boxes().size(), 1u) << c.name;
+    EXPECT_EQ(boxes_.boxes()[0].kind, BoxKind::ProgramError) << c.name;
+    EXPECT_EQ(boxes_.boxes()[0].caption, "Program Error") << c.name;
+    EXPECT_NE(boxes_.boxes()[0].text.find(std::to_string(c.code)), Text::npos) << c.name;
+  }
+}
+
+}  // namespace
+}  // namespace gui_test
