@@ -15,14 +15,25 @@ const gui::DialogInfo::Control* control(const gui::DialogInfo& dialog, int id) {
   return nullptr;
 }
 
+// Should the dialog outlive the way that ought to have closed it, its close
+// box ends it, so that the fault fails the test rather than hanging it.
+void close_later_if_still_open(bool& outlived) {
+  gui::run_later([&outlived] {
+    if (!gui::open_dialog()) return;
+    outlived = true;
+    gui::dialog_close_box();
+  });
+}
+
 TEST_F(AboutDialog, ShowsCaptionAboutLineAndVersionWithOkFocused) {
   std::optional<gui::DialogInfo> dialog;
-  bool enabled_while_open = true;
+  bool enabled_while_open = true, outlived_ok = false;
   gui::at_start([&] {
     gui::run_later([&] {
       dialog = gui::open_dialog();
       enabled_while_open = gui::task_window_enabled();
       gui::dialog_click(1);
+      close_later_if_still_open(outlived_ok);
     });
     gui::choose_menu(10007);
   });
@@ -30,6 +41,7 @@ TEST_F(AboutDialog, ShowsCaptionAboutLineAndVersionWithOkFocused) {
   ASSERT_TRUE(dialog);
   EXPECT_EQ(dialog->caption, "О программе"_t.view());
   EXPECT_FALSE(enabled_while_open) << "the dialog is modal";
+  EXPECT_FALSE(outlived_ok) << "OK closes the dialog";
 
   const auto* ok = control(*dialog, 1);
   const auto* about = control(*dialog, 10001);
@@ -65,7 +77,7 @@ void PrintTo(const ClosingWay& way, std::ostream* out) { *out << way.name; }
 class AboutDialogClosedBy : public FrameTest, public ::testing::WithParamInterface<ClosingWay> {};
 
 TEST_P(AboutDialogClosedBy, EndsAndGivesTheTaskWindowBack) {
-  bool was_open = false;
+  bool was_open = false, outlived = false;
   std::optional<gui::DialogInfo> after;
   bool enabled_after = false;
   int consultations_after = -1;
@@ -73,6 +85,7 @@ TEST_P(AboutDialogClosedBy, EndsAndGivesTheTaskWindowBack) {
     gui::run_later([&] {
       was_open = gui::open_dialog().has_value();
       GetParam().close();
+      close_later_if_still_open(outlived);
     });
     gui::choose_menu(10007);
     after = gui::open_dialog();
@@ -82,6 +95,7 @@ TEST_P(AboutDialogClosedBy, EndsAndGivesTheTaskWindowBack) {
   });
   EXPECT_EQ(run(), 0);
   EXPECT_TRUE(was_open);
+  EXPECT_FALSE(outlived);
   EXPECT_FALSE(after);
   EXPECT_TRUE(enabled_after);
   EXPECT_EQ(consultations_after, 1) << "commands reach the task window again";

@@ -123,18 +123,22 @@ INSTANTIATE_TEST_SUITE_P(Buttons, ButtonWithoutAction,
                          ::testing::ValuesIn(std::vector<ButtonCase>(buttons.begin(), buttons.end() - 1)),
                          [](const auto& info) { return std::string(info.param.tooltip); });
 
-TEST_F(Toolbar, HelpButtonOpensTheHelpViewerAndTheProgramStaysUsable) {
+// The build puts frame_test.hlp beside the test program.
+TEST_F(Toolbar, HelpButtonOpensTheProgramsHelpFileAndTheProgramStaysUsable) {
   bool help_open = false, enabled = false;
+  Text shown;
   gui::at_start([&] {
     gui::click_toolbar_button(10035);
     gui::process_events();
     help_open = gui::help_viewer_open();
+    shown = gui::help_viewer_text();
     enabled = gui::task_window_enabled();
     gui::choose_menu(10006);
     gui::close_help_viewer();
   });
   EXPECT_EQ(run(), 0);
   EXPECT_TRUE(help_open);
+  EXPECT_NE(shown.find("Contents of the test program's help."), Text::npos) << shown;
   EXPECT_TRUE(enabled);
   EXPECT_EQ(actions().consultations, 1) << "commands still arrive while the viewer is open";
   EXPECT_TRUE(boxes.boxes().empty());
