@@ -1,0 +1,88 @@
+// The real boxes inside the running task window: a box owned by the task
+// window must take the user's answer while the window's commands are shut.
+#include <QApplication>
+
+#include "platform/boxes.h"
+#include "platform/qt/qt_box_host.h"
+#include "platform/runtime.h"
+#include "gui_window_fixture.h"
+
+namespace gui_test {
+namespace {
+
+class RealBoxes : public GuiTest {
+ protected:
+  void SetUp() override {
+    GuiTest::SetUp();
+    qt::install_qt_box_host();
+  }
+  void TearDown() override { ui::on_each_box({}); }
+};
+
+TEST_F(RealBoxes, AProgramErrorBoxFromAHandlerIsAnsweredAndTheProgramGoesOn) {
+  std::vector<std::string> log;
+  std::vector<Text> captions;
+  bool commands_shut = false;
+  ui::on_each_box([&](const ui::BoxInfo& box) {
+    captions.push_back(box.caption);
+    commands_shut = !ui::task_window_enabled();
+    ui::choose_menu(id_third);  // must not reach the handler
+    ui::box_press(1);           // "No": nothing goes to the clipboard
+  });
+  run_task_window(recording(log,
+                            [](Window, const Event& e) -> std::optional<long> {
+                              if (const auto* m = std::get_if<e_menu>(&e); m && m->id == id_first)
+                                raise_runtime_error(err_integer_overflow);
+                              return std::nullopt;
+                            }),
+                  {[&] {
+                    log.clear();
+                    ui::choose_menu(id_first);
+                    ui::choose_menu(id_second);
+                    ui::close_task_window();
+                  }});
+  EXPECT_EQ(captions, (std::vector<Text>{"Program Error"}));
+  EXPECT_TRUE(commands_shut);
+  EXPECT_EQ(without_sizes(log),
+            (std::vector<std::string>{"e_menu(10006,0)", "e_menu(10007,0)", "e_closerequest", "e_destroy"}));
+}
+
+TEST_F(RealBoxes, ANoteFromADialogHandlerIsOwnedByTheDialogAndAnswered) {
+  std::vector<std::string> log;
+  std::vector<Text> captions;
+  bool owned_by_dialog = false;
+  ui::on_each_box([&](const ui::BoxInfo& box) {
+    captions.push_back(box.caption);
+    QWidget* shown = QApplication::activeModalWidget();
+    owned_by_dialog = shown != nullptr && shown->parentWidget() == qt::ResDialog::innermost();
+    ui::box_press(0);
+  });
+  auto dialog_handler = [](Window dialog, const Event& e) -> std::optional<long> {
+    if (const auto* c = std::get_if<e_control>(&e); c && c->id == 1) {
+      dlg_Note("Note", "from the dialog");
+      win_Destroy(dialog);
+      return 0;
+    }
+    return std::nullopt;
+  };
+  run_task_window(recording(log,
+                            [&](Window w, const Event& e) -> std::optional<long> {
+                              if (const auto* m = std::get_if<e_menu>(&e); m && m->id == id_second) {
+                                win_CreateResDialog(w, wd_Modal, idd_dialog, dialog_handler, 0);
+                                log.push_back("dialog ended");
+                                return 0;
+                              }
+                              return std::nullopt;
+                            }),
+                  {[&] {
+                    ui::run_later([] { ui::dialog_click(1); });
+                    ui::choose_menu(id_second);
+                    ui::close_task_window();
+                  }});
+  EXPECT_EQ(captions, (std::vector<Text>{"Note"}));
+  EXPECT_TRUE(owned_by_dialog);
+  EXPECT_EQ(std::count(log.begin(), log.end(), "dialog ended"), 1);
+}
+
+}  // namespace
+}  // namespace gui_test
