@@ -71,7 +71,7 @@ void close_task_window();
 // Document windows of the MDI client area.
 enum class DocState { Normal, Minimised, Maximised };
 std::vector<Text> document_titles();
-std::optional<Rect> message_window_rect();  // nothing when there is none
+std::optional<Rect> message_window_rect();  // in MDI client coordinates; nothing when there is none
 Window message_window();                    // the null handle when there is none
 void set_message_window_state(DocState state);
 void close_message_window();

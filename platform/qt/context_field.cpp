@@ -18,7 +18,8 @@ ContextField::ContextField(const tb_text& field, Window parent_window, QWidget* 
   QPalette palette = this->palette();
   palette.setColor(QPalette::WindowText, QColor(int(colour & 0xFF), int(colour >> 8 & 0xFF), int(colour >> 16 & 0xFF)));
   setPalette(palette);
-  setAccessibleName(QStringLiteral("Help line"));
+  // The name a screen reader reads is the text shown; what the field is goes in the description.
+  setAccessibleDescription(QStringLiteral("Help line"));
   show_initial_text();
 }
 

@@ -52,6 +52,8 @@ TaskWindow::TaskWindow(const std::vector<int>& flags, EventHandler handler, cons
   current() = this;
   setWindowTitle(title);
   setWindowIcon(application_icon());
+  // Outside MDI mode the client area is still an MDI area, only without the
+  // "&Window" menu: the toolbox's message window needs somewhere to live.
   mdi_area_ = new QMdiArea(this);
   setCentralWidget(mdi_area_);
   build_menu_bar(menu, mdi);
