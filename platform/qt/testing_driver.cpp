@@ -14,7 +14,10 @@ namespace {
 
 struct StartSteps {
   std::deque<std::function<void()>> waiting;
-  bool running = false;  // the task window is up and the steps have begun
+  bool running = false;    // the task window is up and the steps have begun
+  bool scheduled = false;  // a turn of the chain is pending
+  bool in_step = false;    // a step runs now; the chain goes on when it returns
+  unsigned generation = 0;  // one per gui_Init: a turn left from an earlier run does nothing
 };
 
 StartSteps& start_steps() {
@@ -22,28 +25,50 @@ StartSteps& start_steps() {
   return steps;
 }
 
+void run_next_start_step(unsigned generation);
+
+void schedule_next_start_step() {
+  StartSteps& steps = start_steps();
+  if (steps.scheduled || steps.in_step) return;
+  steps.scheduled = true;
+  QTimer::singleShot(0, QCoreApplication::instance(), [generation = steps.generation] { run_next_start_step(generation); });
+}
+
 // One step at a time: the next is scheduled when the previous has returned,
 // so a step that opens a modal dialog does not see the next one run inside it.
-void run_next_start_step() {
+void run_next_start_step(unsigned generation) {
   StartSteps& steps = start_steps();
+  if (generation != steps.generation) return;
+  steps.scheduled = false;
   // Steps act on the running window: none once it has gone.
   if (!steps.running || steps.waiting.empty() || current_task_window() == nullptr) return;
   std::function<void()> step = std::move(steps.waiting.front());
   steps.waiting.pop_front();
+  steps.in_step = true;
   step();
-  QTimer::singleShot(0, QCoreApplication::instance(), &run_next_start_step);
+  if (generation != steps.generation) return;
+  steps.in_step = false;
+  schedule_next_start_step();
 }
 
 }  // namespace
 
 void begin_start_steps() {
-  start_steps().running = true;
-  QTimer::singleShot(0, QCoreApplication::instance(), &run_next_start_step);
+  StartSteps& steps = start_steps();
+  ++steps.generation;
+  steps.scheduled = false;
+  steps.in_step = false;
+  steps.running = true;
+  schedule_next_start_step();
 }
 
 void end_start_steps() {
-  start_steps().running = false;
-  start_steps().waiting.clear();
+  StartSteps& steps = start_steps();
+  ++steps.generation;
+  steps.scheduled = false;
+  steps.in_step = false;
+  steps.running = false;
+  steps.waiting.clear();
 }
 
 }  // namespace platform::qt
@@ -53,8 +78,7 @@ namespace platform::testing {
 void at_start(std::function<void()> step) {
   qt::StartSteps& steps = qt::start_steps();
   steps.waiting.push_back(std::move(step));
-  if (steps.running && steps.waiting.size() == 1)
-    QTimer::singleShot(0, QCoreApplication::instance(), &qt::run_next_start_step);
+  if (steps.running) qt::schedule_next_start_step();
 }
 
 void run_later(std::function<void()> step) { QTimer::singleShot(0, QCoreApplication::instance(), std::move(step)); }

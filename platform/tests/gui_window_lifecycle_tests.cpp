@@ -204,6 +204,26 @@ TEST_F(TaskWindowLife, TheWindowCarriesTitleAndIcon) {
   EXPECT_TRUE(icon);
 }
 
+TEST_F(TaskWindowLife, StartStepsRunOneAfterAnotherAlsoInTheNextRun) {
+  std::vector<std::string> log;
+  std::vector<std::string> order;
+  run_task_window(recording(log), {[] { ui::close_task_window(); }});
+  run_task_window(recording(log), {[&] {
+                                     order.push_back("first begins");
+                                     ui::at_start([&] {
+                                       order.push_back("added by the first");
+                                       ui::close_task_window();
+                                     });
+                                     ui::process_events();
+                                     order.push_back("first ends");
+                                   },
+                                   [&] {
+                                     order.push_back("second");
+                                     ui::process_events();
+                                   }});
+  EXPECT_EQ(order, (std::vector<std::string>{"first begins", "first ends", "second", "added by the first"}));
+}
+
 TEST(GuiAttributes, AreKeptAsSet) {
   gui_SetAttrVal(attr_win_mdi, 1);
   gui_SetAttrVal(attr_win_3dcontrols, 1);
