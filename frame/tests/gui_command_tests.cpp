@@ -4,6 +4,22 @@
 namespace frame::test {
 namespace {
 
+using Start = FrameTest;
+
+TEST_F(Start, SwitchesOnMdiModeAndThreeDControlsBeforeTheTaskWindowIsUp) {
+  long mdi = 0, three_d = 0;
+  bool task_window = false;
+  gui::at_start([&] {
+    mdi = platform::gui_GetAttrVal(platform::attr_win_mdi);
+    three_d = platform::gui_GetAttrVal(platform::attr_win_3dcontrols);
+    task_window = static_cast<bool>(platform::task_window()) && gui::task_window_exists();
+  });
+  EXPECT_EQ(run(), 0);
+  EXPECT_EQ(mdi, 1);
+  EXPECT_EQ(three_d, 1);
+  EXPECT_TRUE(task_window);
+}
+
 using Commands = FrameTest;
 
 TEST_F(Commands, ConsultationRunsTheProgramsAction) {
@@ -60,6 +76,18 @@ TEST_F(Commands, ExitDestroysTheTaskWindowBeforeTheExitAction) {
   EXPECT_EQ(actions().exits, 1);
   EXPECT_FALSE(actions().task_window_existed_at_exit);
   EXPECT_EQ(actions().consultations, 0);
+}
+
+TEST_F(Commands, ExitEndsAProgramThatHasNoExitAction) {
+  leave_actions_unset();
+  bool gone = false;
+  gui::at_start([&] {
+    gui::choose_menu(10008);
+    gone = !gui::task_window_exists();
+  });
+  EXPECT_EQ(run(), 0);
+  EXPECT_TRUE(gone);
+  EXPECT_TRUE(boxes.boxes().empty()) << "no run-time error";
 }
 
 TEST_F(Commands, CloseBoxEndsTheProgramWithoutTheExitAction) {

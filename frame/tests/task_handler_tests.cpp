@@ -71,6 +71,12 @@ TEST_P(TaskHandlerConsultation, HandledExactlyWhenTheActionSucceeds) {
 INSTANTIATE_TEST_SUITE_P(Outcomes, TaskHandlerConsultation, ::testing::Bool(),
                          [](const auto& info) { return info.param ? "Succeeds" : "Fails"; });
 
+TEST(TaskHandler, DeclinesConsultationOfAProgramWithoutAConsultationAction) {
+  use_window_menu_at_end();
+  leave_actions_unset();
+  EXPECT_EQ(task_win_eh(some_window, platform::e_menu{10006, 0}), std::nullopt);
+}
+
 TEST(AboutHandler, DeclinesEverythingButTheOkButton) {
   const std::vector<Event> declined = {
       platform::e_create{},

@@ -48,6 +48,11 @@ ActionLog& actions() {
 void use_window_menu_before_about() { set_params(true); }
 void use_window_menu_at_end() { set_params(false); }
 
+void leave_actions_unset() {
+  params().consultation_action = nullptr;
+  params().exit_action = nullptr;
+}
+
 int run_test_program() {
   static char name[] = "frame_test";
   char* argv[] = {name, nullptr};

@@ -25,6 +25,9 @@ void use_window_menu_before_about();
 // "&Window" at the end of the bar, as in the rule-based program.
 void use_window_menu_at_end();
 
+// Leaves both actions unset, as a program with nothing to do there might.
+void leave_actions_unset();
+
 // frame::run; its exit status.
 int run_test_program();
 
