@@ -109,6 +109,15 @@ struct BoxInfo {
   bool input_selected = false;  // the whole field is selected
   bool input_focused = false;
 };
+// What a box says to the user: its caption, text and buttons.
+struct BoxWords {
+  Text caption;
+  Text text;
+  std::vector<Text> buttons;
+  bool operator==(const BoxWords&) const = default;
+};
+inline BoxWords words_of(const BoxInfo& box) { return {box.caption, box.text, box.buttons}; }
+
 // The box that is open now, if any.
 std::optional<BoxInfo> open_box();
 // Calls `act` inside each real box's modal loop as soon as the box is

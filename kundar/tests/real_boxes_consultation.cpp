@@ -14,25 +14,14 @@ namespace gui = platform::testing;
 using namespace platform::literals;
 using platform::Text;
 
-struct SeenBox {
-  Text caption;
-  Text text;
-  std::vector<Text> buttons;
-  bool operator==(const SeenBox&) const = default;
-};
-
-int run_kundar() {
-  char name[] = "kundar";
-  char* argv[] = {name, nullptr};
-  return frame::run(1, argv);
-}
+using SeenBox = gui::BoxWords;
 
 // "Нет" to the short coat (by the close box), "Да" to everything else
 // (by Enter, the default): the cocker spaniel, after six questions.
 TEST(ConsultationOnScreen, FromTheMenuCommandToTheVerdict) {
   std::vector<SeenBox> seen;
   gui::on_each_box([&](const gui::BoxInfo& box) {
-    seen.push_back({box.caption, box.text, box.buttons});
+    seen.push_back(gui::words_of(box));
     if (seen.size() == 1)
       gui::box_close();
     else
@@ -45,7 +34,7 @@ TEST(ConsultationOnScreen, FromTheMenuCommandToTheVerdict) {
     gui::choose_menu(frame::id_exit);
   });
 
-  EXPECT_EQ(run_kundar(), 0);
+  EXPECT_EQ(frame::run(0, nullptr), 0);
   gui::on_each_box({});
 
   const std::vector<Text> yes_no = {"Да"_t, "Нет"_t};
@@ -66,7 +55,7 @@ TEST(ConsultationOnScreen, FromTheMenuCommandToTheVerdict) {
 TEST(ConsultationOnScreen, NoBreedEndsWithTheErrorBox) {
   std::vector<SeenBox> seen;
   gui::on_each_box([&](const gui::BoxInfo& box) {
-    seen.push_back({box.caption, box.text, box.buttons});
+    seen.push_back(gui::words_of(box));
     if (seen.size() == 1)
       gui::box_press(1);
     else
@@ -77,7 +66,7 @@ TEST(ConsultationOnScreen, NoBreedEndsWithTheErrorBox) {
     gui::choose_menu(frame::id_exit);
   });
 
-  EXPECT_EQ(run_kundar(), 0);
+  EXPECT_EQ(frame::run(0, nullptr), 0);
   gui::on_each_box({});
 
   ASSERT_EQ(seen.size(), 3u);

@@ -14,24 +14,13 @@ namespace gui = platform::testing;
 using namespace platform::literals;
 using platform::Text;
 
-struct SeenBox {
-  Text caption;
-  Text text;
-  std::vector<Text> buttons;
-  bool operator==(const SeenBox&) const = default;
-};
-
-int run_torvik() {
-  char name[] = "torvik";
-  char* argv[] = {name, nullptr};
-  return frame::run(1, argv);
-}
+using SeenBox = gui::BoxWords;
 
 TEST(ConsultationOnScreen, FromTheMenuCommandToTheVerdict) {
   std::vector<SeenBox> seen;
   gui::BoxInfo input_box;
   gui::on_each_box([&](const gui::BoxInfo& box) {
-    seen.push_back({box.caption, box.text, box.buttons});
+    seen.push_back(gui::words_of(box));
     if (box.has_input) {
       input_box = box;
       gui::box_type("Собака"_t);
@@ -47,7 +36,7 @@ TEST(ConsultationOnScreen, FromTheMenuCommandToTheVerdict) {
     gui::choose_menu(frame::id_exit);
   });
 
-  EXPECT_EQ(run_torvik(), 0);
+  EXPECT_EQ(frame::run(0, nullptr), 0);
   gui::on_each_box({});
 
   EXPECT_EQ(input_box.input, Text("Текст Вашего запроса"_t));
@@ -71,7 +60,7 @@ TEST(ConsultationOnScreen, FromTheMenuCommandToTheVerdict) {
 TEST(ConsultationOnScreen, CancelAndTheErrorBoxThenTheProgramGoesOn) {
   std::vector<SeenBox> seen;
   gui::on_each_box([&](const gui::BoxInfo& box) {
-    seen.push_back({box.caption, box.text, box.buttons});
+    seen.push_back(gui::words_of(box));
     if (box.has_input)
       gui::box_key_escape();
     else
@@ -84,7 +73,7 @@ TEST(ConsultationOnScreen, CancelAndTheErrorBoxThenTheProgramGoesOn) {
     gui::close_task_window();
   });
 
-  EXPECT_EQ(run_torvik(), 0);
+  EXPECT_EQ(frame::run(0, nullptr), 0);
   gui::on_each_box({});
 
   ASSERT_EQ(seen.size(), 2u);
