@@ -6,9 +6,14 @@ find_program(XVFB_RUN xvfb-run)
 find_program(XDOTOOL xdotool)
 find_package(Python3 COMPONENTS Interpreter)
 
-if(NOT XVFB_RUN OR NOT XDOTOOL OR NOT Python3_Interpreter_FOUND)
-  message(STATUS "frame: xvfb-run, xdotool or python3 missing; no end-to-end tests")
+option(END_TO_END_TESTS "Test the real programs in a real X server" ON)
+if(NOT END_TO_END_TESTS)
   return()
+endif()
+if(NOT XVFB_RUN OR NOT XDOTOOL OR NOT Python3_Interpreter_FOUND)
+  # tools/setup.sh installs them; a build that cannot test end to end says so
+  # instead of passing without those tests.
+  message(FATAL_ERROR "xvfb-run, xdotool or python3 missing: run tools/setup.sh, or configure with -DEND_TO_END_TESTS=OFF")
 endif()
 
 set(FRAME_E2E_DRIVER ${CMAKE_CURRENT_LIST_DIR}/e2e_driver.py)
