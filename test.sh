@@ -6,6 +6,12 @@ root=$(cd "$(dirname "$0")" && pwd)
 "$root/tools/setup.sh"
 
 export QT_QPA_PLATFORM=offscreen
+# Qt wants a private runtime folder; a headless machine often has none.
+if [ -z "${XDG_RUNTIME_DIR:-}" ]; then
+  XDG_RUNTIME_DIR=$(mktemp -d)
+  export XDG_RUNTIME_DIR
+  trap 'rm -rf "$XDG_RUNTIME_DIR"' EXIT
+fi
 jobs=$(nproc)
 
 "$root/tools/build.sh" test -DWARNINGS_AS_ERRORS=ON
