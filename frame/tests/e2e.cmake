@@ -34,7 +34,8 @@ function(frame_add_e2e_tests program title bar)
                      --bar ${bar}
                      --scenario ${scenario}
                      --screenshot ${CMAKE_BINARY_DIR}/frame-e2e-${program}-${scenario}.png)
-    set_tests_properties(${name} PROPERTIES TIMEOUT 90 ENVIRONMENT "QT_QPA_PLATFORM=xcb")
+    # xvfb-run -a picks a free display number, which races when two start at once.
+    set_tests_properties(${name} PROPERTIES TIMEOUT 90 ENVIRONMENT "QT_QPA_PLATFORM=xcb" RESOURCE_LOCK xvfb)
   endforeach()
 endfunction()
 
