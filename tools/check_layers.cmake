@@ -1,27 +1,34 @@
-# Checks the layering: only platform/ includes Qt, the two programs never
-# include each other, and the frame includes neither program.
+# Checks the layering: only platform/ includes Qt (its public headers none),
+# the two programs never include each other, and the frame includes neither.
 # cmake -DROOT=<source dir> -P check_layers.cmake
 set(problems "")
 
-function(forbid dir pattern what)
-  file(GLOB_RECURSE sources "${ROOT}/${dir}/*.cpp" "${ROOT}/${dir}/*.h")
+# Adds to `problems` every file that `glob` finds (GLOB or GLOB_RECURSE, as
+# `mode` says) with a line matching `pattern`.
+macro(forbid_in mode glob pattern what)
+  file(${mode} sources ${glob})
   foreach(src ${sources})
     file(STRINGS "${src}" hits REGEX "${pattern}")
     if(hits)
       file(RELATIVE_PATH rel "${ROOT}" "${src}")
       list(GET hits 0 first)
-      set(problems "${problems}\n  ${rel}: ${what}: ${first}" PARENT_SCOPE)
+      string(APPEND problems "\n  ${rel}: ${what}: ${first}")
     endif()
   endforeach()
-endfunction()
+endmacro()
+macro(forbid glob pattern what)
+  forbid_in(GLOB_RECURSE "${glob}" "${pattern}" "${what}")
+endmacro()
 
-set(qt "^[ \t]*#[ \t]*include[ \t]*<Q")
-forbid(frame "${qt}" "includes Qt")
-forbid(torvik "${qt}" "includes Qt")
-forbid(kundar "${qt}" "includes Qt")
-forbid(torvik "^[ \t]*#[ \t]*include[ \t]*\"kundar/" "includes kundar")
-forbid(kundar "^[ \t]*#[ \t]*include[ \t]*\"torvik/" "includes torvik")
-forbid(frame "^[ \t]*#[ \t]*include[ \t]*\"(torvik|kundar)/" "includes a program")
+set(include "^[ \t]*#[ \t]*include[ \t]*")
+foreach(dir frame torvik kundar)
+  forbid("${ROOT}/${dir}/*.cpp;${ROOT}/${dir}/*.h" "${include}<Q" "includes Qt")
+  forbid("${ROOT}/${dir}/*.cpp;${ROOT}/${dir}/*.h" "${include}\"platform/qt/" "includes the platform's Qt side")
+endforeach()
+forbid_in(GLOB "${ROOT}/platform/*.h" "${include}<Q" "public header includes Qt")
+forbid("${ROOT}/torvik/*.cpp;${ROOT}/torvik/*.h" "${include}\"kundar/" "includes kundar")
+forbid("${ROOT}/kundar/*.cpp;${ROOT}/kundar/*.h" "${include}\"torvik/" "includes torvik")
+forbid("${ROOT}/frame/*.cpp;${ROOT}/frame/*.h" "${include}\"(torvik|kundar)/" "includes a program")
 
 if(problems)
   message(FATAL_ERROR "layering broken:${problems}")

@@ -51,6 +51,8 @@ class TaskWindow : public QMainWindow {
   void closeEvent(QCloseEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
   void changeEvent(QEvent* event) override;
+  // The bars belong to the program for its whole run: no popup to hide them.
+  QMenu* createPopupMenu() override { return nullptr; }
 
  private:
   void build_menu_bar(const MenuResource& menu, bool mdi);

@@ -49,7 +49,8 @@ std::vector<int> window_menu_commands() {
 
 void choose_menu(int id, int state) {
   qt::TaskWindow* task = qt::current_task_window();
-  if (task == nullptr || !task_window_enabled()) return;
+  // Only what a user could reach: a menu bar and an item that are enabled.
+  if (task == nullptr || !task->isEnabled() || !task->menuBar()->isEnabled()) return;
   QAction* action = menu_action(*task, id);
   if (action == nullptr || !action->isEnabled()) return;
   {

@@ -42,9 +42,10 @@ QFont toolbox_font(int family, int style, int points) {
   if (!name || points <= 0) return toolbox_fallback_font();
   QFont font = system_font(points);
   font.setFamily(*name);
-  font.setBold(style & fs_Bold);
-  font.setItalic(style & fs_Italic);
-  font.setUnderline(style & fs_UnderLine);
+  // One style at a time: any code but these three is plain.
+  font.setBold(style == fs_Bold);
+  font.setItalic(style == fs_Italic);
+  font.setUnderline(style == fs_UnderLine);
   return font;
 }
 

@@ -69,7 +69,8 @@ TEST(ToolboxFont, IsMadeFromFamilyStyleAndSizeOrFallsBackToSystemTenPoint) {
       {ff_System, fs_Bold | fs_Italic, 12, nullptr}, {ff_System, fs_UnderLine, 8, nullptr},
       {ff_Helvetica, 0, 10, "Arial"},                {ff_Courier, fs_Bold, 14, "Courier New"},
       {ff_Times, fs_Italic, 9, "Times New Roman"},   {99, fs_Bold, 12, "no such family"},
-      {ff_System, fs_Bold, 0, nullptr},
+      {ff_System, fs_Bold, 0, nullptr},              {ff_System, fs_Bold, 11, nullptr},
+      {ff_System, 5, 11, nullptr},
   };
   for (const Case& c : cases) {
     const QFont font = qt::toolbox_font(c.family, c.style, c.points);
@@ -77,9 +78,10 @@ TEST(ToolboxFont, IsMadeFromFamilyStyleAndSizeOrFallsBackToSystemTenPoint) {
     if (can_be_made) {
       EXPECT_EQ(font.family(), c.name ? QString(c.name) : system) << c.family;
       EXPECT_EQ(font.pointSize(), c.points) << c.family;
-      EXPECT_EQ(font.bold(), bool(c.style & fs_Bold)) << c.family;
-      EXPECT_EQ(font.italic(), bool(c.style & fs_Italic)) << c.family;
-      EXPECT_EQ(font.underline(), bool(c.style & fs_UnderLine)) << c.family;
+      // Style codes, not bits: 3 (bold and italic together) is plain.
+      EXPECT_EQ(font.bold(), c.style == fs_Bold) << c.family << " style " << c.style;
+      EXPECT_EQ(font.italic(), c.style == fs_Italic) << c.family << " style " << c.style;
+      EXPECT_EQ(font.underline(), c.style == fs_UnderLine) << c.family << " style " << c.style;
     } else {
       EXPECT_EQ(font.family(), system) << c.family;
       EXPECT_EQ(font.pointSize(), 10) << c.family;

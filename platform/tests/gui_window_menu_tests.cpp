@@ -1,6 +1,9 @@
 // The task window's menu bar, the "&Window" menu and the road of commands.
+#include <QApplication>
+#include <QContextMenuEvent>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QMenuBar>
 #include <QPlainTextEdit>
 
 #include "platform/qt/menu_bar_layout.h"
@@ -64,6 +67,40 @@ TEST_F(MenuBar, TitlesFollowTheRightJustifyFlag) {
                     c.mdi);
     EXPECT_EQ(seen, c.titles) << "flagged item " << c.flagged << (c.mdi ? " MDI" : " SDI");
   }
+}
+
+TEST_F(MenuBar, RightClickOffersNoWayToHideTheBars) {
+  std::vector<std::string> log;
+  bool popup_seen = false, bar_still_shown = false;
+  run_task_window(recording(log,
+                            [](Window w, const Event& e) -> std::optional<long> {
+                              if (std::holds_alternative<e_create>(e)) {
+                                tb_ctrl button;
+                                button.id = 10027;
+                                button.raised_bitmap = button.disabled_bitmap = idb_raised;
+                                button.pressed_bitmap = idb_pressed;
+                                TOOLBAR_CREATE(tb_top, w, {button});
+                              }
+                              return std::nullopt;
+                            }),
+                  {[&] {
+                    // Were a popup opened, this closes it from inside its loop.
+                    ui::run_later([&] {
+                      if (QWidget* popup = QApplication::activePopupWidget()) {
+                        popup_seen = true;
+                        popup->close();
+                      }
+                    });
+                    qt::TaskWindow* task = qt::current_task_window();
+                    const QPoint on_bar = task->menuBar()->geometry().center();
+                    QContextMenuEvent right_click(QContextMenuEvent::Mouse, on_bar, task->mapToGlobal(on_bar));
+                    QCoreApplication::sendEvent(task, &right_click);
+                    ui::process_events();
+                    bar_still_shown = ui::toolbar_rect(true).has_value() && ui::toolbar_buttons().size() == 1;
+                    ui::close_task_window();
+                  }});
+  EXPECT_FALSE(popup_seen);
+  EXPECT_TRUE(bar_still_shown);
 }
 
 TEST_F(MenuBar, WindowMenuListsItsCommandsAndTheDocumentWindows) {
@@ -175,6 +212,9 @@ TEST_F(MenuBar, NoCommandReachesTheHandlerWhileAModalDialogIsOpen) {
                       const std::size_t before = log.size();
                       enabled_during = ui::task_window_enabled();
                       ui::choose_menu(id_first);
+                      // A command that bypasses the greyed bar (as a shortcut would) is shut out too.
+                      for (QAction* action : qt::current_task_window()->menuBar()->actions())
+                        if (action->data().toInt() == id_first) action->trigger();
                       ui::click_toolbar_button(10027);
                       ui::close_task_window();
                       during.assign(log.begin() + static_cast<long>(before), log.end());
