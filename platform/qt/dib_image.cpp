@@ -2,6 +2,7 @@
 
 #include <QBitmap>
 #include <QPixmap>
+#include <algorithm>
 #include <cstdint>
 
 namespace platform::qt {
@@ -98,6 +99,39 @@ std::optional<QCursor> cursor_from_resource(const CursorResource& cursor) {
   const QBitmap bitmap = QBitmap::fromData(QSize(side, side), bitmap_bits, QImage::Format_Mono);
   const QBitmap mask = QBitmap::fromData(QSize(side, side), mask_bits, QImage::Format_Mono);
   return QCursor(bitmap, mask, cursor.hot_x, cursor.hot_y);
+}
+
+std::optional<QPixmap> drag_pixmap_from_resource(const CursorResource& cursor) {
+  constexpr int side = 32;
+  constexpr int row_bytes = side / 8;
+  constexpr std::size_t plane_size = row_bytes * side;
+  if (cursor.and_plane.size() < plane_size || cursor.xor_plane.size() < plane_size) return std::nullopt;
+  // A drag cursor is given to Qt as a bare pixmap, and Qt puts the hot spot
+  // of such a cursor at the pixmap's centre, not at its top-left. So the
+  // picture sits in a larger transparent pixmap whose centre is the hot
+  // spot; for 32 by 32 with the hot spot at 5, 4 that is 54 by 56 with the
+  // picture 22, 24 in.
+  const int hot_x = std::clamp(cursor.hot_x, 0, side - 1);
+  const int hot_y = std::clamp(cursor.hot_y, 0, side - 1);
+  const int width = 2 * std::max(hot_x, side - hot_x);
+  const int height = 2 * std::max(hot_y, side - hot_y);
+  const int left = width / 2 - hot_x;
+  const int top = height / 2 - hot_y;
+  QImage image(width, height, QImage::Format_ARGB32);
+  image.fill(Qt::transparent);
+  for (int y = 0; y < side; ++y)
+    for (int x = 0; x < side; ++x) {
+      const std::size_t at = std::size_t(y * row_bytes + x / 8);
+      const unsigned bit = 0x80u >> (x % 8);
+      const bool and_bit = (cursor.and_plane[at] & bit) != 0;
+      const bool xor_bit = (cursor.xor_plane[at] & bit) != 0;
+      if (and_bit && !xor_bit) continue;  // the screen shows through
+      // A pixmap cannot invert what lies below (AND 1, XOR 1); such a pixel
+      // is drawn black, which is what inverting the editor's white page gives.
+      const bool white = !and_bit && xor_bit;
+      image.setPixel(left + x, top + y, white ? qRgb(255, 255, 255) : qRgb(0, 0, 0));
+    }
+  return QPixmap::fromImage(image);
 }
 
 }  // namespace platform::qt

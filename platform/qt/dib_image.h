@@ -5,6 +5,7 @@
 #include <QCursor>
 #include <QIcon>
 #include <QImage>
+#include <QPixmap>
 #include <optional>
 
 #include "platform/resources.h"
@@ -22,5 +23,10 @@ QIcon application_icon();
 
 // A monochrome cursor from its AND and XOR planes (nothing when malformed).
 std::optional<QCursor> cursor_from_resource(const CursorResource& cursor);
+
+// The same cursor as the picture of a drag: transparent where the screen
+// shows through, black or white elsewhere, and padded with transparency so
+// that the hot spot is the pixmap's centre (nothing when malformed).
+std::optional<QPixmap> drag_pixmap_from_resource(const CursorResource& cursor);
 
 }  // namespace platform::qt

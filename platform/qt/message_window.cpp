@@ -1,11 +1,17 @@
 #include "platform/qt/message_window.h"
 
+#include <QApplication>
 #include <QContextMenuEvent>
+#include <QDrag>
 #include <QFontDialog>
 #include <QLayout>
 #include <QMdiArea>
 #include <QMenu>
+#include <QMimeData>
+#include <QMouseEvent>
 #include <QPointer>
+#include <QTextBlock>
+#include <QTextLayout>
 
 #include "platform/qt/dib_image.h"
 #include "platform/qt/modal.h"
@@ -34,8 +40,98 @@ MessageEditor::MessageEditor(QWidget* parent) : QPlainTextEdit(parent) {
   setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   setAccessibleName(QStringLiteral("Messages"));
   if (const CursorResource* cursor = resources().cursor(resources().drag_cursor))
-    drag_cursor_ = cursor_from_resource(*cursor);
+    drag_picture_ = drag_pixmap_from_resource(*cursor);
 }
+
+// A press on the selection is held back: moved far enough it becomes a drag
+// of the selection, released where it was it is a plain click. Everything
+// else (and everything without a drag cursor) is the base editor's.
+void MessageEditor::mousePressEvent(QMouseEvent* event) {
+  pressed_on_selection_.reset();
+  const QPoint pos = event->position().toPoint();
+  if (drag_picture_ && event->button() == Qt::LeftButton && !(event->modifiers() & Qt::ShiftModifier) &&
+      !third_click(pos)) {
+    if (on_selection(pos)) {
+      pressed_on_selection_ = pos;
+      event->accept();
+      return;
+    }
+    // The base editor counts a press merely nearest to the selection (past
+    // the end of its line, on the character after it) as on it and would
+    // drag from there with its own cursor; here that press starts a new
+    // selection. Collapsing at the press point itself scrolls nothing.
+    if (textCursor().hasSelection()) setTextCursor(cursorForPosition(pos));
+  }
+  QPlainTextEdit::mousePressEvent(event);
+}
+
+void MessageEditor::mouseMoveEvent(QMouseEvent* event) {
+  if (pressed_on_selection_) {
+    if (event->buttons() & Qt::LeftButton) {
+      if ((event->position().toPoint() - *pressed_on_selection_).manhattanLength() >= QApplication::startDragDistance())
+        start_drag();
+      event->accept();
+      return;
+    }
+    pressed_on_selection_.reset();  // the release went elsewhere
+  }
+  QPlainTextEdit::mouseMoveEvent(event);
+}
+
+void MessageEditor::mouseReleaseEvent(QMouseEvent* event) {
+  if (pressed_on_selection_ && event->button() == Qt::LeftButton) {
+    pressed_on_selection_.reset();
+    setTextCursor(cursorForPosition(event->position().toPoint()));
+    event->accept();
+    return;
+  }
+  QPlainTextEdit::mouseReleaseEvent(event);
+}
+
+void MessageEditor::mouseDoubleClickEvent(QMouseEvent* event) {
+  pressed_on_selection_.reset();
+  double_clicked_at_ = event->position().toPoint();
+  since_double_click_.start();
+  QPlainTextEdit::mouseDoubleClickEvent(event);
+}
+
+bool MessageEditor::third_click(const QPoint& pos) const {
+  return double_clicked_at_ && since_double_click_.isValid() &&
+         since_double_click_.elapsed() < QApplication::doubleClickInterval() &&
+         (pos - *double_clicked_at_).manhattanLength() < QApplication::startDragDistance();
+}
+
+// On a character, not merely nearest to one: a press past the end of a line
+// or beside the block starts a new selection.
+bool MessageEditor::on_selection(const QPoint& pos) const {
+  const QTextCursor selection = textCursor();
+  if (!selection.hasSelection()) return false;
+  const QTextBlock block = cursorForPosition(pos).block();
+  const QTextLayout* layout = block.layout();
+  if (!block.isValid() || layout == nullptr) return false;
+  const QPointF at = QPointF(pos) - blockBoundingGeometry(block).translated(contentOffset()).topLeft();
+  for (int i = 0; i < layout->lineCount(); ++i) {
+    const QTextLine line = layout->lineAt(i);
+    if (at.y() < line.y() || at.y() >= line.y() + line.height()) continue;
+    if (at.x() < line.x() || at.x() >= line.x() + line.naturalTextWidth()) return false;
+    const int character = block.position() + line.xToCursor(at.x(), QTextLine::CursorOnCharacter);
+    return character >= selection.selectionStart() && character < selection.selectionEnd();
+  }
+  return false;
+}
+
+void MessageEditor::start_drag() {
+  pressed_on_selection_.reset();
+  auto* drag = new QDrag(this);  // Qt deletes it once the drag is over
+  drag->setMimeData(createMimeDataFromSelection());
+  // Over a place that takes the text and over one that does not alike: the
+  // picture is the cursor for the whole drag.
+  drag->setDragCursor(*drag_picture_, Qt::CopyAction);
+  drag->setDragCursor(*drag_picture_, Qt::IgnoreAction);
+  run_drag(*drag);
+}
+
+void MessageEditor::run_drag(QDrag& drag) { drag.exec(Qt::CopyAction); }
 
 void MessageEditor::contextMenuEvent(QContextMenuEvent* event) {
   QMenu menu(this);

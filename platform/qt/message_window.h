@@ -2,16 +2,22 @@
 // "Messages" in a band along the bottom of the MDI client area.
 #pragma once
 
-#include <QCursor>
+#include <QElapsedTimer>
 #include <QMdiSubWindow>
+#include <QPixmap>
 #include <QPlainTextEdit>
+#include <QPoint>
 #include <optional>
 
 #include "platform/gui.h"
 
+class QDrag;
+
 namespace platform::qt {
 
-// The read-only editor with its own popup menu.
+// The read-only editor with its own popup menu. A selected block is dragged
+// out of it (as a copy) showing the drag cursor of the resources; without
+// one, Qt's own drag does it.
 class MessageEditor : public QPlainTextEdit {
   Q_OBJECT
  public:
@@ -21,17 +27,35 @@ class MessageEditor : public QPlainTextEdit {
   void search_again();  // finds the last text once more
   void choose_font();
 
-  // The cursor for dragging a selected block (from the resources).
-  const std::optional<QCursor>& drag_cursor() const { return drag_cursor_; }
+  // The picture shown while a selected block is dragged (from the
+  // resources; nothing when they have no drag cursor).
+  const std::optional<QPixmap>& drag_picture() const { return drag_picture_; }
 
  protected:
   void contextMenuEvent(QContextMenuEvent* event) override;
+  void mousePressEvent(QMouseEvent* event) override;
+  void mouseMoveEvent(QMouseEvent* event) override;
+  void mouseReleaseEvent(QMouseEvent* event) override;
+  void mouseDoubleClickEvent(QMouseEvent* event) override;
+
+  // Carries out a drag that is set up: the selection, copy only, our
+  // cursor. On most platforms it runs its own event loop until the drop.
+  virtual void run_drag(QDrag& drag);
 
  private:
   void find_next();
+  // Whether the point (viewport coordinates) is on a selected character.
+  bool on_selection(const QPoint& pos) const;
+  // Whether a press there is the third click after a double click, which
+  // selects the line rather than dragging the word.
+  bool third_click(const QPoint& pos) const;
+  void start_drag();
 
   QString search_text_;
-  std::optional<QCursor> drag_cursor_;
+  std::optional<QPixmap> drag_picture_;
+  std::optional<QPoint> pressed_on_selection_;  // a drag that may start
+  std::optional<QPoint> double_clicked_at_;
+  QElapsedTimer since_double_click_;
 };
 
 class MessageWindow : public QMdiSubWindow {
