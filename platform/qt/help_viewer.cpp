@@ -8,6 +8,7 @@
 
 #include "platform/gui.h"
 #include "platform/qt/modal.h"
+#include "platform/qt/task_window.h"
 #include "platform/qt/text_qt.h"
 
 namespace platform::qt {
@@ -35,13 +36,27 @@ QString bare_file_name(TextView file) {
   return to_qstring(bare);
 }
 
-HelpViewer::HelpViewer(QWidget* owner) : QTextBrowser(owner) {
-  setWindowFlag(Qt::Window);
+HelpViewer::HelpViewer() : QTextBrowser(nullptr) {
   setAttribute(Qt::WA_DeleteOnClose);
   setObjectName(QStringLiteral("help_viewer"));
   setAccessibleName(QStringLiteral("Help"));
   setSearchPaths({QCoreApplication::applicationDirPath()});
   resize(640, 480);
+}
+
+void HelpViewer::belong_to(QWidget* task) {
+  if (task == task_) return;
+  disconnect(task_gone_);
+  disconnect(task_deleted_);
+  task_ = task;
+  if (task == nullptr) return;
+  setWindowIcon(task->windowIcon());
+  // The program ends with its task window: the viewer goes out of sight at
+  // once and is deleted with the window's widget, when gui_Init is done
+  // with it and no loop of the viewer's can still be running.
+  if (auto* window = qobject_cast<TaskWindow*>(task))
+    task_gone_ = connect(window, &TaskWindow::gone, this, &QWidget::hide);
+  task_deleted_ = connect(task, &QObject::destroyed, this, [this] { delete this; });
 }
 
 void HelpViewer::show_file(const QString& name) {
@@ -67,7 +82,8 @@ namespace platform {
 
 void gui_ShowHelp(TextView file) {
   auto& viewer = qt::viewer();
-  if (viewer.isNull()) viewer = new qt::HelpViewer(qt::task_window_widget());
+  if (viewer.isNull()) viewer = new qt::HelpViewer;
+  viewer->belong_to(qt::task_window_widget());
   viewer->show_file(qt::bare_file_name(file));
   viewer->show();
   viewer->raise();

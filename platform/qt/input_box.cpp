@@ -10,6 +10,7 @@
 #include <algorithm>
 
 #include "platform/qt/box_names.h"
+#include "platform/qt/modal.h"
 #include "platform/qt/text_qt.h"
 
 namespace platform::qt {
@@ -84,7 +85,7 @@ void InputBox::keep_within_limit() {
 
 std::optional<QString> run_input_box(const BoxRecord& box, QWidget* owner) {
   QPointer<InputBox> dialog = new InputBox(box, owner);
-  dialog->exec();
+  run_modal(*dialog);
   if (dialog.isNull()) return std::nullopt;
   std::optional<QString> entered = dialog->entered();
   delete dialog.data();

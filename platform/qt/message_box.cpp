@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/qt/box_names.h"
+#include "platform/qt/modal.h"
 #include "platform/qt/text_qt.h"
 
 namespace platform::qt {
@@ -37,7 +38,7 @@ int run_message_box(const BoxRecord& box, QMessageBox::Icon icon, const char* ob
   dialog->setDefaultButton(buttons[static_cast<std::size_t>(default_index)]);
   dialog->setEscapeButton(buttons.back());
 
-  dialog->exec();
+  run_modal(*dialog);
 
   // The owner may have been destroyed while the box was open: that counts
   // as the close box.

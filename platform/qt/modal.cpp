@@ -1,6 +1,7 @@
 #include "platform/qt/modal.h"
 
 #include <QApplication>
+#include <QDialog>
 #include <QMdiSubWindow>
 #include <QPointer>
 #include <QToolBar>
@@ -69,5 +70,12 @@ ModalScope::~ModalScope() {
 }
 
 bool modal_open() { return open_scopes() > 0; }
+
+// Application modality would freeze the help viewer too, which the user may
+// be reading while a consultation asks its questions.
+int run_modal(QDialog& dialog) {
+  dialog.setWindowModality(dialog.parentWidget() != nullptr ? Qt::WindowModal : Qt::ApplicationModal);
+  return dialog.exec();
+}
 
 }  // namespace platform::qt

@@ -1,6 +1,7 @@
 // What the real boxes and the help viewer need of the windows.
 #pragma once
 
+class QDialog;
 class QWidget;
 
 namespace platform::qt {
@@ -25,5 +26,12 @@ class ModalScope {
 
 // Whether a modal box or dialog is open now.
 bool modal_open();
+
+// Runs `dialog` in its own loop until it ends; returns its result code. The
+// dialog blocks every window of its owner's family: the task window and the
+// boxes and dialogs it owns, all but the dialog itself and those opened
+// above it. A window that nobody owns, such as the help viewer, stays
+// usable. A dialog without an owner blocks every window.
+int run_modal(QDialog& dialog);
 
 }  // namespace platform::qt

@@ -16,6 +16,9 @@ namespace platform::qt {
 
 BoxReply QtBoxHost::show(const BoxRecord& box) {
   const ModalScope modal;
+  // The innermost open box or dialog, else a window of the task window:
+  // either way the box blocks the task window and all it owns, so the whole
+  // program but the help viewer waits for it (the Program Error box too).
   QWidget* owner = box_owner();
   BoxReply reply;
   switch (box.kind) {

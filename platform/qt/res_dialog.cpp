@@ -107,7 +107,7 @@ void ResDialog::run(long creation_data) {
   send_event(handle_, e_create{creation_data});
   if (ended_) return;
   focus_first_control();
-  exec();
+  run_modal(*this);
   send_event(handle_, e_destroy{});
 }
 
