@@ -170,9 +170,9 @@ void MessageEditor::find_next() {
 
 void MessageEditor::choose_font() {
   ModalScope modal;
-  bool chosen = false;
-  const QFont chosen_font = QFontDialog::getFont(&chosen, font(), this, QStringLiteral("Font"));
-  if (chosen) setFont(chosen_font);
+  QFontDialog dialog(font(), this);
+  dialog.setWindowTitle(QStringLiteral("Font"));
+  if (run_modal(dialog) == QDialog::Accepted) setFont(dialog.selectedFont());
 }
 
 MessageWindow::MessageWindow(int lines, QWidget* parent) : QMdiSubWindow(parent), editor_(new MessageEditor(this)) {

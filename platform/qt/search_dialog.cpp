@@ -27,7 +27,7 @@ SearchDialog::SearchDialog(const QString& previous, QWidget* parent) : QDialog(p
 std::optional<QString> SearchDialog::ask(const QString& previous, QWidget* parent) {
   ModalScope modal;
   SearchDialog dialog(previous, parent);
-  if (dialog.exec() != QDialog::Accepted || dialog.field_->text().isEmpty()) return std::nullopt;
+  if (run_modal(dialog) != QDialog::Accepted || dialog.field_->text().isEmpty()) return std::nullopt;
   return dialog.field_->text();
 }
 
