@@ -299,14 +299,7 @@ TEST_F(HelpBesideBoxes, TheViewerScrollsWhileADialogAndANoteAboveItAreOpen) {
     return std::nullopt;
   };
   std::vector<std::string> log;
-  run_task_window(recording(log,
-                            [&](Window w, const Event& e) -> std::optional<long> {
-                              if (const auto* m = std::get_if<e_menu>(&e); m && m->id == id_second) {
-                                win_CreateResDialog(w, wd_Modal, idd_dialog, dialog_handler, 0);
-                                return 0;
-                              }
-                              return std::nullopt;
-                            }),
+  run_task_window(recording(log, opens_dialog(dialog_handler)),
                   {[&] {
                     ASSERT_NE(open_viewer(), nullptr);
                     gui::run_later([&] {
@@ -344,14 +337,7 @@ TEST_F(HelpBesideBoxes, AProgramErrorBoxBlocksTheDialogAndTheTaskWindow) {
     return std::nullopt;
   };
   std::vector<std::string> log;
-  run_task_window(recording(log,
-                            [&](Window w, const Event& e) -> std::optional<long> {
-                              if (const auto* m = std::get_if<e_menu>(&e); m && m->id == id_second) {
-                                win_CreateResDialog(w, wd_Modal, idd_dialog, dialog_handler, 0);
-                                return 0;
-                              }
-                              return std::nullopt;
-                            }),
+  run_task_window(recording(log, opens_dialog(dialog_handler)),
                   {[&] {
                     ASSERT_NE(open_viewer(), nullptr);
                     gui::run_later([&] {

@@ -164,6 +164,19 @@ inline EventHandler recording(std::vector<std::string>& log, Behaviour behaviour
   };
 }
 
+// A task-window behaviour that runs the test dialog with `dialog_handler` on
+// command id_second; with a log, it notes there when the dialog has ended.
+inline Behaviour opens_dialog(EventHandler dialog_handler, std::vector<std::string>* log = nullptr) {
+  return [dialog_handler, log](Window w, const Event& e) -> std::optional<long> {
+    if (const auto* m = std::get_if<e_menu>(&e); m && m->id == id_second) {
+      win_CreateResDialog(w, wd_Modal, idd_dialog, dialog_handler, 0);
+      if (log != nullptr) log->push_back("dialog ended");
+      return 0;
+    }
+    return std::nullopt;
+  };
+}
+
 inline std::vector<std::string> without_sizes(const std::vector<std::string>& log) {
   std::vector<std::string> out;
   for (const std::string& s : log)

@@ -65,15 +65,7 @@ TEST_F(RealBoxes, ANoteFromADialogHandlerIsOwnedByTheDialogAndAnswered) {
     }
     return std::nullopt;
   };
-  run_task_window(recording(log,
-                            [&](Window w, const Event& e) -> std::optional<long> {
-                              if (const auto* m = std::get_if<e_menu>(&e); m && m->id == id_second) {
-                                win_CreateResDialog(w, wd_Modal, idd_dialog, dialog_handler, 0);
-                                log.push_back("dialog ended");
-                                return 0;
-                              }
-                              return std::nullopt;
-                            }),
+  run_task_window(recording(log, opens_dialog(dialog_handler, &log)),
                   {[&] {
                     ui::run_later([] { ui::dialog_click(1); });
                     ui::choose_menu(id_second);
