@@ -5,6 +5,7 @@
 #include <QMdiSubWindow>
 #include <QPointer>
 #include <QToolBar>
+#include <QWindow>
 #include <vector>
 
 #include "platform/qt/task_window.h"
@@ -46,6 +47,40 @@ void enable_task_window_bars() {
   disabled_bars().clear();
 }
 
+// Whether `window` is one the dialog blocks: the task window, or a box or
+// dialog further out in the chain of owners.
+bool blocked_by(const QDialog& dialog, const QWidget* window) {
+  if (window == nullptr || window == &dialog) return false;
+  if (window == current_task_window()) return true;
+  for (const QWidget* owner = dialog.parentWidget(); owner != nullptr; owner = owner->parentWidget())
+    if (owner->window() == window) return true;
+  return false;
+}
+
+// A click on a blocked window makes the window system (or Qt, when there is
+// no window manager) give it the activation and the keyboard, where keys no
+// longer reach the open box. The box takes them straight back.
+void keep_activation(QDialog& dialog, QWindow* focused) {
+  if (focused == nullptr || !dialog.isVisible()) return;
+  QWidget* innermost = QApplication::activeModalWidget();
+  if (innermost != &dialog) return;  // a box opened above this one looks after itself
+  for (QWidget* top : QApplication::topLevelWidgets()) {
+    if (top->windowHandle() != focused || !blocked_by(dialog, top)) continue;
+    dialog.raise();
+    dialog.activateWindow();
+    return;
+  }
+}
+
+// Where the keyboard goes back when a box or dialog ends: the window that was
+// active when it opened, else its owner's window.
+QWidget* window_to_return_to(const QDialog& dialog) {
+  QWidget* active = QApplication::activeWindow();
+  if (active != nullptr && active != &dialog) return active;
+  if (dialog.parentWidget() != nullptr) return dialog.parentWidget()->window();
+  return current_task_window();
+}
+
 }  // namespace
 
 QWidget* task_window_widget() { return current_task_window(); }
@@ -73,9 +108,23 @@ bool modal_open() { return open_scopes() > 0; }
 
 // Application modality would freeze the help viewer too, which the user may
 // be reading while a consultation asks its questions.
+//
+// With no window manager nobody gives the keyboard back when the dialog goes
+// (it falls to the root window), so the dialog hands it back itself.
 int run_modal(QDialog& dialog) {
   dialog.setWindowModality(dialog.parentWidget() != nullptr ? Qt::WindowModal : Qt::ApplicationModal);
-  return dialog.exec();
+  const QPointer<QWidget> return_to = window_to_return_to(dialog);
+  const QPointer<QDialog> alive(&dialog);
+  QObject::connect(qApp, &QGuiApplication::focusWindowChanged, &dialog,
+                   [alive](QWindow* focused) {
+                     if (alive) keep_activation(*alive, focused);
+                   });
+  const int result = dialog.exec();
+  if (alive) QObject::disconnect(qApp, &QGuiApplication::focusWindowChanged, alive.data(), nullptr);
+  if (return_to != nullptr && return_to->isVisible() && !(alive && return_to == alive.data())) {
+    return_to->activateWindow();
+  }
+  return result;
 }
 
 }  // namespace platform::qt

@@ -8,11 +8,13 @@
 #include <QMenuBar>
 #include <QPointer>
 #include <QScreen>
+#include <QShortcut>
 
 #include "platform/qt/dib_image.h"
 #include "platform/qt/event_dispatch.h"
 #include "platform/qt/menu_bar_layout.h"
 #include "platform/qt/modal.h"
+#include "platform/qt/task_menu_bar.h"
 #include "platform/qt/text_qt.h"
 #include "platform/qt/window_menu.h"
 #include "platform/qt/window_registry.h"
@@ -71,7 +73,13 @@ TaskWindow::TaskWindow(const std::vector<int>& flags, EventHandler handler, cons
 void TaskWindow::build_menu_bar(const MenuResource& menu, bool mdi) {
   const MenuBarLayout layout = lay_out_menu_bar(menu, mdi);
   if (mdi) window_menu_ = new WindowMenu(mdi_area_, this);
-  QMenuBar* bar = menuBar();
+  auto* bar = new TaskMenuBar(this);
+  setMenuBar(bar);
+  // F10 is the menu bar's key on the window system; Qt leaves it to us.
+  auto* f10 = new QShortcut(QKeySequence(Qt::Key_F10), this);
+  connect(f10, &QShortcut::activated, bar, [this, bar] {
+    if (!modal_open() && !destroyed_) bar->toggle_keyboard_mode();
+  });
   for (std::size_t i = 0; i <= layout.items.size(); ++i) {
     if (layout.window_menu_at == i) {
       bar->addMenu(window_menu_);
@@ -96,14 +104,22 @@ void TaskWindow::create_and_show() {
   if (destroyed_) return;
   if (fixed_size_) setFixedSize(size());
   show();
+  // Without a window manager nobody else hands the new window the keyboard.
+  activateWindow();
 }
 
 void TaskWindow::command(int id, int state) {
   if (destroyed_ || modal_open()) return;
+  // A command chosen from the keyboard gives the keyboard back first, so the
+  // bar shows no highlight while the command's box or dialog is open.
+  if (auto* bar = qobject_cast<TaskMenuBar*>(menuWidget())) bar->leave_keyboard_mode();
   const HandlerOutcome outcome = send_event(handle_, e_menu{id, state});
   if (!outcome.declined() || destroyed_) return;
   if (id >= cmd_window_first_document && window_menu_ != nullptr) {
-    if (QMdiSubWindow* document = window_menu_->document_of(id)) mdi_area_->setActiveSubWindow(document);
+    if (QMdiSubWindow* document = window_menu_->document_of(id)) {
+      if (document->isMinimized()) document->showNormal();
+      mdi_area_->setActiveSubWindow(document);
+    }
   }
 }
 
