@@ -9,6 +9,7 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
+#include "platform/qt/box_caption.h"
 #include "platform/qt/box_names.h"
 #include "platform/qt/modal.h"
 #include "platform/qt/text_qt.h"
@@ -85,6 +86,7 @@ void InputBox::keep_within_limit() {
 
 std::optional<QString> run_input_box(const BoxRecord& box, QWidget* owner) {
   QPointer<InputBox> dialog = new InputBox(box, owner);
+  widen_for_caption(*dialog);
   run_modal(*dialog);
   if (dialog.isNull()) return std::nullopt;
   std::optional<QString> entered = dialog->entered();

@@ -4,6 +4,7 @@
 #include <QPushButton>
 #include <vector>
 
+#include "platform/qt/box_caption.h"
 #include "platform/qt/box_names.h"
 #include "platform/qt/modal.h"
 #include "platform/qt/text_qt.h"
@@ -38,6 +39,7 @@ int run_message_box(const BoxRecord& box, QMessageBox::Icon icon, const char* ob
   dialog->setDefaultButton(buttons[static_cast<std::size_t>(default_index)]);
   dialog->setEscapeButton(buttons.back());
 
+  widen_for_caption(*dialog);
   run_modal(*dialog);
 
   // The owner may have been destroyed while the box was open: that counts

@@ -6,6 +6,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "platform/qt/box_caption.h"
 #include "platform/qt/box_names.h"
 #include "platform/qt/modal.h"
 #include "platform/qt/text_qt.h"
@@ -49,6 +50,7 @@ QuestionBox::QuestionBox(const BoxRecord& box, QWidget* owner) : QDialog(owner) 
 int run_question_box(const BoxRecord& box, QWidget* owner) {
   QPointer<QuestionBox> dialog = new QuestionBox(box, owner);
   const int close_box_answer = dialog->chosen();
+  widen_for_caption(*dialog);
   run_modal(*dialog);
   if (dialog.isNull()) return close_box_answer;
   const int chosen = dialog->chosen();
