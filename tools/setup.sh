@@ -6,7 +6,7 @@ packages=(
   cmake ninja-build g++ pkg-config
   qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins libgl-dev
   libgtest-dev
-  xvfb xauth xdotool x11-utils x11-xserver-utils python3
+  xvfb xauth xdotool x11-utils x11-xserver-utils python3 openbox
   fonts-dejavu-core
 )
 

@@ -18,25 +18,36 @@ endif()
 
 set(FRAME_E2E_DRIVER ${CMAKE_CURRENT_LIST_DIR}/e2e_driver.py)
 
+# Each scenario runs twice: with no window manager, where nothing but the
+# program gives the keyboard back, and under openbox, which moves it on its
+# own. One alone: ctest -R 'frame.e2e.torvik.help.openbox'.
+set(FRAME_E2E_SCENARIOS keyboard-menu about-then-exit consultation help close-box)
+set(FRAME_E2E_WINDOW_MANAGERS none openbox)
+
 # program: target name; bar: the menu bar's titles in order, separated by "|".
 function(frame_add_e2e_tests program title bar)
   if(NOT TARGET ${program})
     message(STATUS "frame: no target ${program}; its end-to-end tests are skipped")
     return()
   endif()
-  foreach(scenario about-then-exit close-box)
-    set(name frame.e2e.${program}.${scenario})
-    add_test(NAME ${name}
-             COMMAND ${XVFB_RUN} -a -s "-screen 0 1024x768x24"
-                     ${Python3_EXECUTABLE} ${FRAME_E2E_DRIVER}
-                     --program $<TARGET_FILE:${program}>
-                     --title ${title}
-                     --bar ${bar}
-                     --scenario ${scenario}
-                     --screenshot ${CMAKE_BINARY_DIR}/frame-e2e-${program}-${scenario}.png)
-    # xvfb-run -a picks a free display number, which races when two start at once.
-    set_tests_properties(${name} PROPERTIES TIMEOUT 90 ENVIRONMENT "QT_QPA_PLATFORM=xcb" RESOURCE_LOCK xvfb)
+  foreach(scenario ${FRAME_E2E_SCENARIOS})
+    foreach(wm ${FRAME_E2E_WINDOW_MANAGERS})
+      set(name frame.e2e.${program}.${scenario}.${wm})
+      add_test(NAME ${name}
+               COMMAND ${XVFB_RUN} -a -s "-screen 0 1024x768x24"
+                       ${Python3_EXECUTABLE} ${FRAME_E2E_DRIVER}
+                       --program $<TARGET_FILE:${program}>
+                       --title ${title}
+                       --bar ${bar}
+                       --scenario ${scenario}
+                       --wm ${wm}
+                       --screenshot ${CMAKE_BINARY_DIR}/e2e-screens/${program}-${scenario}-${wm}.png)
+      # xvfb-run -a picks a free display number, which races when two start at once.
+      set_tests_properties(${name} PROPERTIES TIMEOUT 60 ENVIRONMENT "QT_QPA_PLATFORM=xcb" RESOURCE_LOCK xvfb
+                                              LABELS e2e)
+    endforeach()
   endforeach()
+  file(MAKE_DIRECTORY ${CMAKE_BINARY_DIR}/e2e-screens)
 endfunction()
 
 frame_add_e2e_tests(torvik "Экспертная система, базирующаяся на логике" "Консультация|Window|О программе|Выход")
