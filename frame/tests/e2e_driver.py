@@ -296,12 +296,13 @@ def title_text_width(x, client):
 def caption_text_width(program, caption):
     """How wide the window manager draws `caption` when it has room: the task
     window, wide enough for any caption, wears it for a moment."""
-    xdotool("set_window", "--name", caption, str(program.window))
+    program.x.set_title(program.window, caption)
     try:
         time.sleep(0.3)  # openbox redraws the title
         return title_text_width(program.x, program.window)[0]
     finally:
-        xdotool("set_window", "--name", program.title, str(program.window))
+        program.x.set_title(program.window, program.title)
+        time.sleep(0.1)
 
 
 def check_caption_fits(program, box, caption, wm):

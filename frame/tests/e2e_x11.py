@@ -101,6 +101,7 @@ class Display:
                                  ctypes.POINTER(ctypes.c_uint)]
         x.XInternAtom.restype = ul
         x.XInternAtom.argtypes = [vp, ctypes.c_char_p, ci]
+        x.XChangeProperty.argtypes = [vp, ul, ul, ul, ci, ci, ctypes.c_char_p, ci]
         x.XSendEvent.argtypes = [vp, ul, ci, ctypes.c_long, vp]
         x.XFlush.argtypes = [vp]
         x.XSync.argtypes = [vp, ci]
@@ -184,6 +185,14 @@ class Display:
             if parent is None or parent == self.root or parent == 0:
                 return window
             window = parent
+
+    def set_title(self, window, title):
+        """Sets the window's title (_NET_WM_NAME, in UTF-8) as its program would."""
+        data = title.encode("utf-8")
+        name = self.x.XInternAtom(self.display, b"_NET_WM_NAME", 0)
+        utf8 = self.x.XInternAtom(self.display, b"UTF8_STRING", 0)
+        self.x.XChangeProperty(self.display, window, name, utf8, 8, 0, data, len(data))  # 0: PropModeReplace
+        self.x.XFlush(self.display)
 
     def send_delete_window(self, window):
         """Sends the ICCCM close request, as a window manager does for the close box."""
