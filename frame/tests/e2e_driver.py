@@ -506,6 +506,14 @@ def main():
 
     x = process = wm = None
 
+    if args.screenshot:
+        # Pictures of an earlier run would pass for this one's.
+        base, ext = os.path.splitext(args.screenshot)
+        folder = os.path.dirname(base) or "."
+        for name in os.listdir(folder) if os.path.isdir(folder) else []:
+            if name.startswith(os.path.basename(base) + "-") and name.endswith(ext or ".png"):
+                os.remove(os.path.join(folder, name))
+
     def shot(moment):
         if args.screenshot and x is not None:
             base, ext = os.path.splitext(args.screenshot)

@@ -18,6 +18,18 @@ QFont title_font(const QWidget& box) {
   return font;
 }
 
+namespace {
+
+// The window system's borders left and right of a window, as its owner
+// shows them (the box is not on the screen yet); the style's guess without one.
+int side_borders(const QWidget& box) {
+  const QWidget* owner = box.parentWidget() != nullptr ? box.parentWidget()->window() : nullptr;
+  if (owner != nullptr && owner->isVisible()) return owner->frameGeometry().width() - owner->width();
+  return 2 * box.style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, &box);
+}
+
+}  // namespace
+
 int caption_frame_width(const QString& caption, const QWidget& box) {
   const QFontMetrics metrics(title_font(box));
   const int title_height = std::max(box.style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, &box),
@@ -25,13 +37,14 @@ int caption_frame_width(const QString& caption, const QWidget& box) {
   // The icon on the left, three buttons on the right, a gap on each side of
   // the caption and the frame's borders.
   const int width = metrics.horizontalAdvance(caption) + 4 * title_height + 2 * metrics.averageCharWidth() +
-                    2 * box.style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, &box);
+                    side_borders(box);
   const QScreen* screen = box.screen() != nullptr ? box.screen() : QGuiApplication::primaryScreen();
   return screen != nullptr ? std::min(width, screen->availableGeometry().width()) : width;
 }
 
 void widen_for_caption(QDialog& box) {
-  const int width = caption_frame_width(box.windowTitle(), box);
+  // The window's own width: the frame less its borders.
+  const int width = caption_frame_width(box.windowTitle(), box) - side_borders(box);
   if (auto* message = qobject_cast<QMessageBox*>(&box)) {
     // A message box fixes its own size from its layout when it is shown, so
     // the room goes into the layout: a strut across the whole grid.

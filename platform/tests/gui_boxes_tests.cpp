@@ -9,6 +9,8 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScreen>
+#include <QFontMetrics>
 #include <QTest>
 #include <QTimer>
 #include <functional>
@@ -360,4 +362,45 @@ TEST_F(RealBoxes, InstalledHostIsTheDefault) {
   platform::set_box_host(&host_);
   ASSERT_TRUE(seen.info);
   EXPECT_EQ(seen.info->text, "shown for real");
+}
+
+// A title bar shows the caption whole only when the box is wide enough for
+// it, whatever the box's own text needs; a caption wider than the screen
+// still leaves the box on the screen.
+TEST_F(RealBoxes, EveryBoxIsWideEnoughForItsCaptionWithinTheScreen) {
+  const Text overview = "База знаний содержит информацию о типах пород собак : "_t;
+  const Text huge(600, 'W');
+  const std::function<void(const Text&)> kinds[] = {
+      [](const Text& caption) { platform::dlg_Note(caption, "x"); },
+      [](const Text& caption) { platform::dlg_Ask(caption, "x"_t, {"Да"_t, "Нет"_t}); },
+      [](const Text& caption) { platform::dlg_GetStr(caption, "x"_t, ""_t); },
+  };
+  // The error box's caption is always "Error".
+  const char* names[] = {"note", "question", "input"};
+  for (std::size_t kind = 0; kind < std::size(kinds); ++kind) {
+    for (const Text* caption : {&overview, &huge}) {
+      int frame_width = 0;
+      int width = 0;
+      int caption_width = 0;
+      int screen_width = 0;
+      run([&] { kinds[kind](*caption); },
+          [&] {
+            QWidget* box = box_widget();
+            QFont bold = box->font();
+            bold.setBold(true);
+            caption_width = QFontMetrics(bold).horizontalAdvance(platform::qt::to_qstring(*caption));
+            frame_width = box->frameGeometry().width();
+            width = box->width();
+            screen_width = box->screen()->availableGeometry().width();
+            gui::box_key_escape();
+          });
+      const bool fits = caption == &overview;
+      EXPECT_LE(width, screen_width) << names[kind] << (fits ? "" : " with a caption wider than the screen");
+      if (fits) {
+        EXPECT_GT(frame_width, caption_width) << names[kind] << ": the caption is cut";
+      } else {
+        EXPECT_GE(width, screen_width * 3 / 4) << names[kind] << ": as wide as the screen allows";
+      }
+    }
+  }
 }

@@ -7,6 +7,7 @@
 #include <QPlainTextEdit>
 
 #include "platform/qt/menu_bar_layout.h"
+#include "platform/qt/message_window.h"
 #include "platform/qt/task_window.h"
 #include "platform/toolbox.h"
 #include "gui_window_fixture.h"
@@ -172,6 +173,36 @@ TEST_F(MenuBar, ADeclinedDocumentEntryActivatesItsWindow) {
                     handled = false;
                     ui::choose_menu(9300);
                     EXPECT_TRUE(ui::message_window_active());
+                    ui::close_task_window();
+                  }});
+  EXPECT_EQ(std::count(log.begin(), log.end(), "e_menu(9300,0)"), 2);
+}
+
+TEST_F(MenuBar, ChoosingAMinimisedDocumentWindowRestoresAndActivatesIt) {
+  std::vector<std::string> log;
+  run_task_window(recording(log,
+                            [](Window, const Event& e) -> std::optional<long> {
+                              if (std::holds_alternative<e_create>(e)) MSG_CREATE(100);
+                              return std::nullopt;
+                            }),
+                  {[&] {
+                    QMdiArea* area = qt::current_task_window()->mdi_area();
+                    QMdiSubWindow* other = area->addSubWindow(new QPlainTextEdit);
+                    other->setWindowTitle("Other");
+                    other->show();
+                    ui::set_message_window_state(ui::DocState::Minimised);
+                    area->setActiveSubWindow(other);
+                    ASSERT_FALSE(ui::message_window_active());
+                    ui::choose_menu(9300);
+                    EXPECT_TRUE(ui::message_window_active());
+                    EXPECT_FALSE(qt::current_message_window()->isMinimized());
+                    EXPECT_FALSE(qt::current_message_window()->isMaximized());
+                    // A maximised one stays as it is.
+                    ui::set_message_window_state(ui::DocState::Maximised);
+                    area->setActiveSubWindow(other);
+                    ui::choose_menu(9300);
+                    EXPECT_TRUE(ui::message_window_active());
+                    EXPECT_TRUE(qt::current_message_window()->isMaximized());
                     ui::close_task_window();
                   }});
   EXPECT_EQ(std::count(log.begin(), log.end(), "e_menu(9300,0)"), 2);
