@@ -46,6 +46,22 @@ TEST(MenuBarLayout, WindowMenuGoesBeforeTheFirstRightJustifiedItemAndClearsItsFl
 
 class MenuBar : public GuiTest {};
 
+// A task-window behaviour that creates the message window, as the frame does.
+Behaviour creates_message_window() {
+  return [](Window, const Event& e) -> std::optional<long> {
+    if (std::holds_alternative<e_create>(e)) MSG_CREATE(100);
+    return std::nullopt;
+  };
+}
+
+// A second document window beside the message window, titled "Other".
+QMdiSubWindow* open_other_document() {
+  QMdiSubWindow* other = qt::current_task_window()->mdi_area()->addSubWindow(new QPlainTextEdit);
+  other->setWindowTitle("Other");
+  other->show();
+  return other;
+}
+
 TEST_F(MenuBar, TitlesFollowTheRightJustifyFlag) {
   struct Case {
     int flagged;
@@ -107,11 +123,7 @@ TEST_F(MenuBar, RightClickOffersNoWayToHideTheBars) {
 TEST_F(MenuBar, WindowMenuListsItsCommandsAndTheDocumentWindows) {
   std::vector<std::string> log;
   std::vector<int> before, after;
-  run_task_window(recording(log,
-                            [](Window, const Event& e) -> std::optional<long> {
-                              if (std::holds_alternative<e_create>(e)) MSG_CREATE(100);
-                              return std::nullopt;
-                            }),
+  run_task_window(recording(log, creates_message_window()),
                   {[&] {
                     before = ui::window_menu_commands();
                     ui::close_message_window();
@@ -124,11 +136,7 @@ TEST_F(MenuBar, WindowMenuListsItsCommandsAndTheDocumentWindows) {
 
 TEST_F(MenuBar, CommandsArriveAsMenuEventsWithTheKeyState) {
   std::vector<std::string> log;
-  run_task_window(recording(log,
-                            [](Window, const Event& e) -> std::optional<long> {
-                              if (std::holds_alternative<e_create>(e)) MSG_CREATE(100);
-                              return std::nullopt;
-                            }),
+  run_task_window(recording(log, creates_message_window()),
                   {[&] {
                     log.clear();
                     ui::choose_menu(id_first);
@@ -160,9 +168,7 @@ TEST_F(MenuBar, ADeclinedDocumentEntryActivatesItsWindow) {
                             }),
                   {[&] {
                     QMdiArea* area = qt::current_task_window()->mdi_area();
-                    QMdiSubWindow* other = area->addSubWindow(new QPlainTextEdit);
-                    other->setWindowTitle("Other");
-                    other->show();
+                    QMdiSubWindow* other = open_other_document();
                     area->setActiveSubWindow(other);
                     ASSERT_EQ(ui::window_menu_commands(), (std::vector<int>{9201, 9202, 9203, 9300, 9301}));
                     ASSERT_FALSE(ui::message_window_active());
@@ -180,16 +186,10 @@ TEST_F(MenuBar, ADeclinedDocumentEntryActivatesItsWindow) {
 
 TEST_F(MenuBar, ChoosingAMinimisedDocumentWindowRestoresAndActivatesIt) {
   std::vector<std::string> log;
-  run_task_window(recording(log,
-                            [](Window, const Event& e) -> std::optional<long> {
-                              if (std::holds_alternative<e_create>(e)) MSG_CREATE(100);
-                              return std::nullopt;
-                            }),
+  run_task_window(recording(log, creates_message_window()),
                   {[&] {
                     QMdiArea* area = qt::current_task_window()->mdi_area();
-                    QMdiSubWindow* other = area->addSubWindow(new QPlainTextEdit);
-                    other->setWindowTitle("Other");
-                    other->show();
+                    QMdiSubWindow* other = open_other_document();
                     ui::set_message_window_state(ui::DocState::Minimised);
                     area->setActiveSubWindow(other);
                     ASSERT_FALSE(ui::message_window_active());
