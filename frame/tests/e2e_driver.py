@@ -464,18 +464,27 @@ def scenario_help(program, wm, shot):
                 found.append(w)
         return found
 
-    for press in range(2):
-        click((help_button[0] + help_button[2]) // 2, (help_button[1] + help_button[3]) // 2)
-        viewer = wait_for("the help viewer", viewers)
-        check(len(viewers()) == 1, f"pressing Help {press + 1} times shows {len(viewers())} help viewers")
-    viewer = viewers()[0]
+    press_help = lambda: click((help_button[0] + help_button[2]) // 2, (help_button[1] + help_button[3]) // 2)
+    press_help()
+    viewer = wait_for("the help viewer", viewers)[0]
     shot("help")
+    # Over the client area, so that the bars and the Help button stay in view.
     _, top, _, _ = program.x.root_geometry(program.x.frame_of(viewer))
     check(top >= toolbar_bottom, f"the help viewer's top ({top}) is above the toolbar's bottom ({toolbar_bottom})")
-    program.wait_focus(viewer, "the help viewer to have the keyboard")
-    key("Escape")
-    wait_for("Esc to close the help viewer", lambda: not viewers())
-    check(program.running(), "the program goes on after the help viewer")
+    press_help()
+    time.sleep(0.5)
+    check(viewers() == [viewer], f"pressing Help twice shows {len(viewers())} help viewers, not the one")
+    for way in ("Escape", "ctrl+w", "the close box"):
+        if not viewers():
+            press_help()
+            viewer = wait_for("the help viewer", viewers)[0]
+        program.wait_focus(viewer, "the help viewer to have the keyboard")
+        if way == "the close box":
+            program.x.send_delete_window(viewer)
+        else:
+            key(way)
+        wait_for(f"{way} to close the help viewer", lambda: not viewers())
+        check(program.running(), "the program goes on after the help viewer")
 
 
 def scenario_close_box(program, wm, shot):
