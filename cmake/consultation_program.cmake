@@ -1,10 +1,10 @@
 # What both consultation programs build the same way on the frame.
 
-# The program NAME from main.cpp and program_params.cpp, linked with its
-# NAME_logic library and the frame, with its help file NAME_win.hlp beside it,
-# where the Help button looks for it.
+# The program NAME from main.cpp, which hands the program's parameters to the
+# frame, linked with its NAME_logic library and the frame, with its help file
+# NAME_win.hlp beside it, where the Help button looks for it.
 function(add_consultation_program name)
-  add_executable(${name} main.cpp program_params.cpp)
+  add_executable(${name} main.cpp)
   target_link_libraries(${name} PRIVATE ${name}_logic frame)
   add_custom_command(TARGET ${name} POST_BUILD
     COMMAND ${CMAKE_COMMAND} -E copy_if_different
@@ -15,7 +15,7 @@ endfunction()
 # NAME_on_screen_tests: whole consultations of the program in the running
 # GUI (offscreen), answered in the real boxes; from the program's tests/.
 function(add_on_screen_tests name)
-  add_executable(${name}_on_screen_tests real_boxes_consultation.cpp ../program_params.cpp
+  add_executable(${name}_on_screen_tests real_boxes_consultation.cpp
                  ${CMAKE_SOURCE_DIR}/platform/tests/qt_test_main.cpp)
   target_link_libraries(${name}_on_screen_tests PRIVATE ${name}_logic frame Qt6::Widgets GTest::gtest)
   gtest_discover_tests(${name}_on_screen_tests DISCOVERY_MODE PRE_TEST TEST_PREFIX "${name}."

@@ -6,6 +6,7 @@
 
 #include "frame/frame.h"
 #include "kundar/answer_memory.h"
+#include "kundar/program_params.h"
 #include "platform/testing.h"
 
 namespace {
@@ -34,7 +35,7 @@ TEST(ConsultationOnScreen, FromTheMenuCommandToTheVerdict) {
     gui::choose_menu(frame::id_exit);
   });
 
-  EXPECT_EQ(frame::run(0, nullptr), 0);
+  EXPECT_EQ(frame::run(kundar::program_params(), 0, nullptr), 0);
   gui::on_each_box({});
 
   const std::vector<Text> yes_no = {"Да"_t, "Нет"_t};
@@ -66,7 +67,7 @@ TEST(ConsultationOnScreen, NoBreedEndsWithTheErrorBox) {
     gui::choose_menu(frame::id_exit);
   });
 
-  EXPECT_EQ(frame::run(0, nullptr), 0);
+  EXPECT_EQ(frame::run(kundar::program_params(), 0, nullptr), 0);
   gui::on_each_box({});
 
   ASSERT_EQ(seen.size(), 3u);
