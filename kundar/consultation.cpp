@@ -15,7 +15,7 @@ bool do_consulting() {
   else
     platform::dlg_Error("Информация об интересующей Вас породе отсутствует в БЗ."_t);
   // Only once the verdict box is closed, so the next consultation starts afresh.
-  clear();
+  answer_memory().clear();
   return true;
 }
 

@@ -6,15 +6,11 @@
 
 #include "consultation_fixture.h"
 #include "kundar/answer_memory.h"
-#include "kundar/questions.h"
 
 namespace {
 
 using namespace platform::literals;
 using kundar::Condition;
-using kundar::fact_db;
-using kundar::positive;
-using kundar::remember;
 using kundar_test::ConsultationTest;
 using platform::BoxKind;
 using platform::BoxRecord;
@@ -27,7 +23,9 @@ Symbol sym(platform::TextView t) { return Symbol::intern(t); }
 const Condition short_coat{sym("собака имеет"_t), sym("короткую шерсть"_t)};
 const Condition long_coat{sym("собака имеет"_t), sym("длинную шерсть"_t)};
 
-bool test(const Condition& c) { return positive(c.subject, c.attribute); }
+kundar::AnswerMemory& memory() { return kundar::answer_memory(); }
+
+bool test(const Condition& c) { return memory().positive(c.subject, c.attribute); }
 
 using AnswerMemory = ConsultationTest;
 
@@ -43,9 +41,9 @@ TEST_F(AnswerMemory, FirstTestShowsTheQuestionBox) {
   EXPECT_EQ(box.buttons, (std::vector<Text>{"Да"_t, "Нет"_t}));
   EXPECT_EQ(box.default_button, 0);
   EXPECT_EQ(host.beeps(), 1);
-  ASSERT_EQ(fact_db.xpositive.size(), 1u);
-  EXPECT_EQ(fact_db.xpositive[0], short_coat);
-  EXPECT_TRUE(fact_db.xnegative.empty());
+  ASSERT_EQ(memory().xpositive_facts().size(), 1u);
+  EXPECT_EQ(memory().xpositive_facts()[0], short_coat);
+  EXPECT_TRUE(memory().xnegative_facts().empty());
 }
 
 TEST_F(AnswerMemory, RememberedYesHoldsWithoutABox) {
@@ -54,18 +52,18 @@ TEST_F(AnswerMemory, RememberedYesHoldsWithoutABox) {
   EXPECT_TRUE(test(short_coat));
   EXPECT_TRUE(test(short_coat));
   EXPECT_EQ(host.boxes().size(), 1u);
-  EXPECT_EQ(fact_db.xpositive.size(), 1u);
+  EXPECT_EQ(memory().xpositive_facts().size(), 1u);
 }
 
 TEST_F(AnswerMemory, RememberedNoFailsWithoutABox) {
   host.script({ScriptedBoxHost::press(1)});
   EXPECT_FALSE(test(short_coat));
-  ASSERT_EQ(fact_db.xnegative.size(), 1u);
-  EXPECT_EQ(fact_db.xnegative[0], short_coat);
+  ASSERT_EQ(memory().xnegative_facts().size(), 1u);
+  EXPECT_EQ(memory().xnegative_facts()[0], short_coat);
   EXPECT_FALSE(test(short_coat));
   EXPECT_EQ(host.boxes().size(), 1u);
-  EXPECT_TRUE(fact_db.xpositive.empty());
-  EXPECT_EQ(fact_db.xnegative.size(), 1u);
+  EXPECT_TRUE(memory().xpositive_facts().empty());
+  EXPECT_EQ(memory().xnegative_facts().size(), 1u);
 }
 
 // How the user leaves the question box, and what that means.
@@ -82,8 +80,8 @@ class LeavingTheQuestion : public ConsultationTest, public ::testing::WithParamI
 TEST_P(LeavingTheQuestion, CountsAsItsButton) {
   host.answer_questions_with(GetParam().button);
   EXPECT_EQ(test(short_coat), GetParam().holds);
-  EXPECT_EQ(fact_db.xpositive.size(), GetParam().holds ? 1u : 0u);
-  EXPECT_EQ(fact_db.xnegative.size(), GetParam().holds ? 0u : 1u);
+  EXPECT_EQ(memory().xpositive_facts().size(), GetParam().holds ? 1u : 0u);
+  EXPECT_EQ(memory().xnegative_facts().size(), GetParam().holds ? 0u : 1u);
   test(short_coat);
   EXPECT_EQ(host.boxes().size(), 1u);
 }
@@ -100,7 +98,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(AnswerMemory, UnansweredBoxClosedByTheHostCountsAsNo) {
   EXPECT_FALSE(test(short_coat));  // nothing scripted: the host closes the box
   EXPECT_EQ(host.unanswered(), 1);
-  EXPECT_EQ(fact_db.xnegative.size(), 1u);
+  EXPECT_EQ(memory().xnegative_facts().size(), 1u);
 }
 
 TEST_F(AnswerMemory, YesToShortCoatLeavesLongCoatUnanswered) {
@@ -127,15 +125,15 @@ TEST_F(AnswerMemory, EqualTextsMadeApartAreOneCondition) {
   Text subject = "собака"_t;
   subject += " ";
   subject += "имеет"_t.view();
-  ASSERT_TRUE(remember(Symbol::intern(subject), Symbol::intern(Text("короткую шерсть"_t)), 1));
+  ASSERT_TRUE(memory().remember(Symbol::intern(subject), Symbol::intern(Text("короткую шерсть"_t)), 1));
   EXPECT_TRUE(test(short_coat));
   EXPECT_TRUE(host.boxes().empty());
 }
 
 TEST_F(AnswerMemory, RememberedYesIsFoundBeforeRememberedNo) {
   // Both kinds for one condition never arise from questions; the lookup order still decides.
-  remember(short_coat.subject, short_coat.attribute, 2);
-  remember(short_coat.subject, short_coat.attribute, 1);
+  memory().remember(short_coat.subject, short_coat.attribute, 2);
+  memory().remember(short_coat.subject, short_coat.attribute, 1);
   EXPECT_TRUE(test(short_coat));
   EXPECT_TRUE(host.boxes().empty());
 }
@@ -153,9 +151,9 @@ class Remember : public ConsultationTest, public ::testing::WithParamInterface<R
 
 TEST_P(Remember, RecordsOnlyYesAndNo) {
   const RememberCase& c = GetParam();
-  EXPECT_EQ(remember(short_coat.subject, short_coat.attribute, c.code), c.succeeds);
-  EXPECT_EQ(fact_db.xpositive.size(), c.positives);
-  EXPECT_EQ(fact_db.xnegative.size(), c.negatives);
+  EXPECT_EQ(memory().remember(short_coat.subject, short_coat.attribute, c.code), c.succeeds);
+  EXPECT_EQ(memory().xpositive_facts().size(), c.positives);
+  EXPECT_EQ(memory().xnegative_facts().size(), c.negatives);
 }
 
 INSTANTIATE_TEST_SUITE_P(Kundar, Remember,
@@ -167,7 +165,7 @@ INSTANTIATE_TEST_SUITE_P(Kundar, Remember,
                          });
 
 TEST_F(AnswerMemory, AnUnrecordedCodeLeavesTheConditionToBeAskedAgain) {
-  ASSERT_FALSE(remember(short_coat.subject, short_coat.attribute, 3));
+  ASSERT_FALSE(memory().remember(short_coat.subject, short_coat.attribute, 3));
   host.script({ScriptedBoxHost::press(0)});
   EXPECT_TRUE(test(short_coat));
   EXPECT_EQ(host.boxes().size(), 1u);
@@ -186,11 +184,11 @@ class Clear : public ConsultationTest, public ::testing::WithParamInterface<Clea
 TEST_P(Clear, ForgetsEveryAnswer) {
   const std::vector<int>& codes = GetParam().coat_answer_codes;
   const Condition coat[] = {short_coat, long_coat};
-  for (std::size_t i = 0; i < codes.size(); ++i) remember(coat[i].subject, coat[i].attribute, codes[i]);
+  for (std::size_t i = 0; i < codes.size(); ++i) memory().remember(coat[i].subject, coat[i].attribute, codes[i]);
 
-  kundar::clear();
-  EXPECT_TRUE(fact_db.xpositive.empty());
-  EXPECT_TRUE(fact_db.xnegative.empty());
+  memory().clear();
+  EXPECT_TRUE(memory().xpositive_facts().empty());
+  EXPECT_TRUE(memory().xnegative_facts().empty());
 
   host.script({ScriptedBoxHost::press(1)});
   EXPECT_FALSE(test(short_coat));

@@ -47,10 +47,10 @@ TEST_F(BreedSearch, AnswersOfFailedRulesStayRemembered) {
   EXPECT_EQ(breed->text(), "ирландский сеттер"_t.view());
 
   std::vector<Text> yes, no;
-  for (std::size_t i = 0; i < kundar::fact_db.xpositive.size(); ++i)
-    yes.push_back(kundar::fact_db.xpositive[i].attribute.text());
-  for (std::size_t i = 0; i < kundar::fact_db.xnegative.size(); ++i)
-    no.push_back(kundar::fact_db.xnegative[i].attribute.text());
+  for (std::size_t i = 0; i < kundar::answer_memory().xpositive_facts().size(); ++i)
+    yes.push_back(kundar::answer_memory().xpositive_facts()[i].attribute.text());
+  for (std::size_t i = 0; i < kundar::answer_memory().xnegative_facts().size(); ++i)
+    no.push_back(kundar::answer_memory().xnegative_facts()[i].attribute.text());
   EXPECT_EQ(yes, (std::vector<Text>{"короткую шерсть"_t, "рост меньше 22 дюймов"_t, "свисающий хвост"_t,
                                     "длинные уши"_t, "рост больше 30 дюймов"_t, "длинную шерсть"_t}));
   EXPECT_EQ(no, (std::vector<Text>{"хороший характер"_t}));
@@ -59,20 +59,20 @@ TEST_F(BreedSearch, AnswersOfFailedRulesStayRemembered) {
 TEST_F(BreedSearch, FailsWhenNoRuleHolds) {
   answer_yes_to({});
   EXPECT_FALSE(dog_is());
-  EXPECT_EQ(kundar::fact_db.xnegative.size(), 2u);
-  EXPECT_TRUE(kundar::fact_db.xpositive.empty());
+  EXPECT_EQ(kundar::answer_memory().xnegative_facts().size(), 2u);
+  EXPECT_TRUE(kundar::answer_memory().xpositive_facts().empty());
 }
 
 TEST_F(BreedSearch, ARuleCanHoldOnEarlierAnswersAlone) {
   // Everything a collie needs, remembered beforehand: no question at all.
   const Symbol has = Symbol::intern("имеет"_t);
-  kundar::remember(Symbol::intern("собака имеет"_t), Symbol::intern("короткую шерсть"_t), 2);
-  kundar::remember(Symbol::intern("собака имеет"_t), Symbol::intern("длинную шерсть"_t), 1);
-  kundar::remember(has, Symbol::intern("рост меньше 22 дюймов"_t), 2);
-  kundar::remember(has, Symbol::intern("рост больше 30 дюймов"_t), 1);
-  kundar::remember(has, Symbol::intern("длинные уши"_t), 2);
-  kundar::remember(has, Symbol::intern("свисающий хвост"_t), 1);
-  kundar::remember(has, Symbol::intern("хороший характер"_t), 1);
+  kundar::answer_memory().remember(Symbol::intern("собака имеет"_t), Symbol::intern("короткую шерсть"_t), 2);
+  kundar::answer_memory().remember(Symbol::intern("собака имеет"_t), Symbol::intern("длинную шерсть"_t), 1);
+  kundar::answer_memory().remember(has, Symbol::intern("рост меньше 22 дюймов"_t), 2);
+  kundar::answer_memory().remember(has, Symbol::intern("рост больше 30 дюймов"_t), 1);
+  kundar::answer_memory().remember(has, Symbol::intern("длинные уши"_t), 2);
+  kundar::answer_memory().remember(has, Symbol::intern("свисающий хвост"_t), 1);
+  kundar::answer_memory().remember(has, Symbol::intern("хороший характер"_t), 1);
   const auto breed = dog_is();
   ASSERT_TRUE(breed);
   EXPECT_EQ(breed->text(), "колли"_t.view());

@@ -44,10 +44,10 @@ BoxRecord no_breed_error() {
   return box;
 }
 
-std::size_t remembered() { return kundar::fact_db.xpositive.size() + kundar::fact_db.xnegative.size(); }
+std::size_t remembered() { return kundar::answer_memory().xpositive_facts().size() + kundar::answer_memory().xnegative_facts().size(); }
 
-void ConsultationTest::SetUp() { kundar::clear(); }
-void ConsultationTest::TearDown() { kundar::clear(); }
+void ConsultationTest::SetUp() { kundar::answer_memory().clear(); }
+void ConsultationTest::TearDown() { kundar::answer_memory().clear(); }
 
 void ConsultationTest::answer_yes_to(std::set<Text> yes_attributes) {
   host.answer_questions_with([yes = std::move(yes_attributes)](const BoxRecord& box) {

@@ -34,7 +34,7 @@ TEST_F(KundarActions, ConsultationActionRunsAConsultationAndSucceeds) {
 }
 
 TEST_F(KundarActions, ExitActionDoesNothingAndSucceeds) {
-  kundar::remember(platform::Symbol::intern("имеет"_t), platform::Symbol::intern("длинные уши"_t), 1);
+  kundar::answer_memory().remember(platform::Symbol::intern("имеет"_t), platform::Symbol::intern("длинные уши"_t), 1);
   ASSERT_TRUE(kundar::program_params().exit_action);
   EXPECT_TRUE(kundar::program_params().exit_action());
   EXPECT_TRUE(host.boxes().empty());

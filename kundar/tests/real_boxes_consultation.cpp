@@ -31,7 +31,7 @@ TEST(ConsultationOnScreen, FromTheMenuCommandToTheVerdict) {
   bool memory_empty_after = false;
   gui::at_start([&] {
     gui::choose_menu(frame::id_consultation);
-    memory_empty_after = kundar::fact_db.xpositive.empty() && kundar::fact_db.xnegative.empty();
+    memory_empty_after = kundar::answer_memory().xpositive_facts().empty() && kundar::answer_memory().xnegative_facts().empty();
     gui::choose_menu(frame::id_exit);
   });
 
