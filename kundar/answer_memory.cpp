@@ -1,14 +1,11 @@
 #include "kundar/answer_memory.h"
 
-#include <vector>
-
-#include "platform/boxes.h"
+#include "frame/consultation_boxes.h"
 
 namespace kundar {
 
 using namespace platform::literals;
 using platform::Symbol;
-using platform::Text;
 
 namespace {
 
@@ -40,11 +37,8 @@ bool AnswerMemory::xnegative(Symbol subject, Symbol attribute) const {
 }
 
 bool AnswerMemory::ask(Symbol subject, Symbol attribute) {
-  const Text question = Text("Вопрос : "_t) + subject.text() + ' ' + attribute.text() + '?';
-  static const std::vector<Text> yes_no = {"Да"_t, "Нет"_t};
-  const int button = platform::dlg_Ask("Консультация"_t, question, yes_no);
-  const int answer_code = button + 1;
-  return remember(subject, attribute, answer_code);
+  return remember(subject, attribute,
+                  frame::ask_yes_no(platform::concat("Вопрос : "_t, subject.text(), " ", attribute.text(), "?")));
 }
 
 bool AnswerMemory::remember(Symbol subject, Symbol attribute, int answer_code) {

@@ -2,10 +2,13 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <limits>
+#include <optional>
 #include <vector>
 
 #include "consultation_fixture.h"
 #include "kundar/answer_memory.h"
+#include "platform/runtime.h"
 
 namespace {
 
@@ -138,31 +141,80 @@ TEST_F(AnswerMemory, RememberedYesIsFoundBeforeRememberedNo) {
   EXPECT_TRUE(host.boxes().empty());
 }
 
+// An answer code, and the button of the question box that gives it (the
+// index plus one); the largest index gives no code: it overflows.
 struct RememberCase {
-  int code;
+  int button;
+  std::optional<int> code;
   bool succeeds;
   std::size_t positives;
   std::size_t negatives;
 };
 
-void PrintTo(const RememberCase& c, std::ostream* os) { *os << "code " << c.code; }
+void PrintTo(const RememberCase& c, std::ostream* os) { *os << "button " << c.button; }
+
+const std::vector<RememberCase> answer_code_cases = {
+    {0, 1, true, 1, 0},
+    {1, 2, false, 0, 1},
+    {-1, 0, false, 0, 0},
+    {2, 3, false, 0, 0},
+    {-2, -1, false, 0, 0},
+    {std::numeric_limits<int>::max(), std::nullopt, false, 0, 0},
+};
+
+std::vector<RememberCase> cases_with_a_code() {
+  std::vector<RememberCase> found;
+  for (const RememberCase& c : answer_code_cases)
+    if (c.code) found.push_back(c);
+  return found;
+}
+
+std::string case_name(const ::testing::TestParamInfo<RememberCase>& info) {
+  const auto& code = info.param.code;
+  if (!code) return "overflowing_button";
+  return "code_" + std::string(*code < 0 ? "minus_1" : std::to_string(*code));
+}
 
 class Remember : public ConsultationTest, public ::testing::WithParamInterface<RememberCase> {};
 
 TEST_P(Remember, RecordsOnlyYesAndNo) {
   const RememberCase& c = GetParam();
-  EXPECT_EQ(memory().remember(short_coat.subject, short_coat.attribute, c.code), c.succeeds);
+  EXPECT_EQ(memory().remember(short_coat.subject, short_coat.attribute, *c.code), c.succeeds);
   EXPECT_EQ(memory().xpositive_facts().size(), c.positives);
   EXPECT_EQ(memory().xnegative_facts().size(), c.negatives);
 }
 
-INSTANTIATE_TEST_SUITE_P(Kundar, Remember,
-                         ::testing::Values(RememberCase{1, true, 1, 0}, RememberCase{2, false, 0, 1},
-                                           RememberCase{0, false, 0, 0}, RememberCase{3, false, 0, 0},
-                                           RememberCase{-1, false, 0, 0}),
-                         [](const auto& info) {
-                           return "code_" + std::string(info.param.code < 0 ? "minus_1" : std::to_string(info.param.code));
-                         });
+INSTANTIATE_TEST_SUITE_P(Kundar, Remember, ::testing::ValuesIn(cases_with_a_code()), case_name);
+
+class AnswerCode : public ConsultationTest, public ::testing::WithParamInterface<RememberCase> {};
+
+TEST_P(AnswerCode, IsTheIndexOfThePressedButtonPlusOne) {
+  const RememberCase& c = GetParam();
+  host.script({ScriptedBoxHost::press(c.button)});
+  if (c.code) {
+    EXPECT_EQ(memory().ask(short_coat.subject, short_coat.attribute), c.succeeds);
+  } else {
+    try {
+      memory().ask(short_coat.subject, short_coat.attribute);
+      ADD_FAILURE() << "no run-time error";
+    } catch (const platform::RuntimeError& e) {
+      // What the platform shows for it once the handler has ended.
+      platform::report_runtime_error(e);
+      ASSERT_EQ(host.boxes().size(), 2u);
+      EXPECT_EQ(host.boxes()[1].kind, BoxKind::ProgramError);
+      EXPECT_EQ(host.boxes()[1].caption, "Program Error");
+      EXPECT_EQ(e.code(), 1031);
+      EXPECT_NE(host.boxes()[1].text.find("Error 1031\nModule: answer_memory\n"), Text::npos)
+          << "reported where kundar makes the code: " << host.boxes()[1].text;
+    }
+  }
+  EXPECT_EQ(memory().xpositive_facts().size(), c.positives);
+  EXPECT_EQ(memory().xnegative_facts().size(), c.negatives);
+  EXPECT_EQ(host.boxes()[0].kind, BoxKind::Ask);
+  EXPECT_EQ(host.boxes().size(), c.code ? 1u : 2u);
+}
+
+INSTANTIATE_TEST_SUITE_P(Kundar, AnswerCode, ::testing::ValuesIn(answer_code_cases), case_name);
 
 TEST_F(AnswerMemory, AnUnrecordedCodeLeavesTheConditionToBeAskedAgain) {
   ASSERT_FALSE(memory().remember(short_coat.subject, short_coat.attribute, 3));
