@@ -14,6 +14,8 @@ using kundar::dog_is;
 using kundar::it_is;
 using kundar_test::ConsultationTest;
 using kundar_test::remembered;
+using kundar_test::remembered_no;
+using kundar_test::remembered_yes;
 using platform::Symbol;
 using platform::Text;
 
@@ -46,14 +48,9 @@ TEST_F(BreedSearch, AnswersOfFailedRulesStayRemembered) {
   ASSERT_TRUE(breed);
   EXPECT_EQ(breed->text(), "ирландский сеттер"_t.view());
 
-  std::vector<Text> yes, no;
-  for (std::size_t i = 0; i < kundar::answer_memory().xpositive_facts().size(); ++i)
-    yes.push_back(kundar::answer_memory().xpositive_facts()[i].attribute.text());
-  for (std::size_t i = 0; i < kundar::answer_memory().xnegative_facts().size(); ++i)
-    no.push_back(kundar::answer_memory().xnegative_facts()[i].attribute.text());
-  EXPECT_EQ(yes, (std::vector<Text>{"короткую шерсть"_t, "рост меньше 22 дюймов"_t, "свисающий хвост"_t,
-                                    "длинные уши"_t, "рост больше 30 дюймов"_t, "длинную шерсть"_t}));
-  EXPECT_EQ(no, (std::vector<Text>{"хороший характер"_t}));
+  EXPECT_EQ(remembered_yes(), (std::vector<Text>{"короткую шерсть"_t, "рост меньше 22 дюймов"_t, "свисающий хвост"_t,
+                                                 "длинные уши"_t, "рост больше 30 дюймов"_t, "длинную шерсть"_t}));
+  EXPECT_EQ(remembered_no(), (std::vector<Text>{"хороший характер"_t}));
 }
 
 TEST_F(BreedSearch, FailsWhenNoRuleHolds) {

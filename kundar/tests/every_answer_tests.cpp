@@ -141,15 +141,11 @@ TEST_F(EveryAnswer, SearchRemembersExactlyWhatItAsked) {
 
     kundar::dog_is();
 
-    std::vector<Text> expected_yes, expected_no, remembered_yes, remembered_no;
+    std::vector<Text> expected_yes, expected_no;
     for (std::size_t condition : asked())
       (yes[condition] ? expected_yes : expected_no).push_back(conditions()[condition].attribute);
-    for (std::size_t i = 0; i < kundar::answer_memory().xpositive_facts().size(); ++i)
-      remembered_yes.push_back(kundar::answer_memory().xpositive_facts()[i].attribute.text());
-    for (std::size_t i = 0; i < kundar::answer_memory().xnegative_facts().size(); ++i)
-      remembered_no.push_back(kundar::answer_memory().xnegative_facts()[i].attribute.text());
-    EXPECT_EQ(remembered_yes, expected_yes);
-    EXPECT_EQ(remembered_no, expected_no);
+    EXPECT_EQ(remembered_yes(), expected_yes);
+    EXPECT_EQ(remembered_no(), expected_no);
   }
 }
 
