@@ -6,6 +6,7 @@ namespace kundar {
 
 using namespace platform::literals;
 using platform::Symbol;
+using platform::Text;
 
 namespace {
 
@@ -37,8 +38,8 @@ bool AnswerMemory::xnegative(Symbol subject, Symbol attribute) const {
 }
 
 bool AnswerMemory::ask(Symbol subject, Symbol attribute) {
-  return remember(subject, attribute,
-                  frame::ask_yes_no(platform::concat("Вопрос : "_t, subject.text(), " ", attribute.text(), "?")));
+  const Text question = platform::concat("Вопрос : "_t, subject.text(), " ", attribute.text(), "?");
+  return remember(subject, attribute, frame::ask_yes_no(question));
 }
 
 bool AnswerMemory::remember(Symbol subject, Symbol attribute, int answer_code) {

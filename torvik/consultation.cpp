@@ -9,7 +9,6 @@
 namespace torvik {
 
 using namespace platform::literals;
-using platform::concat;
 
 namespace {
 
@@ -66,7 +65,8 @@ bool check(const conditions& list) {
 }
 
 bool ask_question(cond_number n, condition text) {
-  return do_answer(n, frame::ask_yes_no(concat("Вопрос : "_t, text.text(), " ?")));
+  const platform::Text question = platform::concat("Вопрос : "_t, text.text(), " ?");
+  return do_answer(n, frame::ask_yes_no(question));
 }
 
 bool do_answer(cond_number n, int answer_code) {
