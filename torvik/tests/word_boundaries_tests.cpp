@@ -1,12 +1,16 @@
 #include <gtest/gtest.h>
 #include <sys/mman.h>
 
+#include <algorithm>
+#include <chrono>
 #include <cstdint>
+#include <unistd.h>
 #include <vector>
 
 #include "platform/runtime.h"
 #include "readable_text.h"
 #include "torvik/word_boundaries.h"
+#include "torvik/words.h"
 
 namespace {
 
@@ -101,6 +105,36 @@ TEST(SymbolCounter, AWordLongerThanTheLargestCountTrapsAsIntegerOverflow) {
   }
   EXPECT_EQ(torvik::symbol_counter(word.substr(0, length - 1)), 2147483647);  // the largest count
   munmap(pages, length);
+}
+
+TEST(SymbolCounter, ReadsNoFurtherThanAroundTheFirstDelimiter) {
+  // A first word in front of a text whose memory after the first page cannot
+  // be read: a count that looked at the whole text would crash here.
+  const std::size_t page = static_cast<std::size_t>(sysconf(_SC_PAGESIZE));
+  const std::size_t length = 256 * page;
+  void* pages = mmap(nullptr, length, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+  ASSERT_NE(pages, MAP_FAILED);
+  char* const text = static_cast<char*>(pages);
+  const Text front = Text(100, 'a') + ";b.";
+  std::copy(front.begin(), front.end(), text);
+  ASSERT_EQ(mprotect(text + page, length - page, PROT_NONE), 0);
+  EXPECT_EQ(torvik::symbol_counter(TextView(text, length)), 100);
+  EXPECT_EQ(torvik::symbol_counter(TextView(text + 101, length - 101)), 1);  // "b", then "."
+  munmap(pages, length);
+}
+
+TEST(Convers, SplitsAMegabyteOfOneLetterWordsInTimeLinearInItsLength) {
+  // Each word's end is looked for from its own front only: a split that
+  // searched the rest of the request once per word would take minutes here.
+  Text request;
+  for (int i = 0; i < 512 * 1024; ++i) request += "a;";
+  const auto started = std::chrono::steady_clock::now();
+  const torvik::word_list words = torvik::convers(request);
+  const auto took = std::chrono::steady_clock::now() - started;
+  ASSERT_EQ(words.size(), 512u * 1024u);
+  EXPECT_EQ(words.front().text(), "a");
+  EXPECT_EQ(words.back().text(), "a");
+  EXPECT_LT(took, std::chrono::seconds(10));
 }
 
 }  // namespace
