@@ -19,8 +19,9 @@ int run_program(int argc, char** argv, ResourceTable table, const std::function<
   qt::install_qt_box_host();
   try {
     main_goal();
-  } catch (const RuntimeError& error) {
+  } catch (const std::exception& exception) {
     // Outside every handler: the box, then the end of the program.
+    const RuntimeError error = runtime_error_of(exception);
     report_runtime_error(error);
     return exit_status_for(error.code());
   }
