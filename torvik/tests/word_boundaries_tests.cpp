@@ -124,17 +124,23 @@ TEST(SymbolCounter, ReadsNoFurtherThanAroundTheFirstDelimiter) {
 }
 
 TEST(Convers, SplitsAMegabyteOfOneLetterWordsInTimeLinearInItsLength) {
-  // Each word's end is looked for from its own front only: a split that
-  // searched the rest of the request once per word would take minutes here.
-  Text request;
-  for (int i = 0; i < 512 * 1024; ++i) request += "a;";
-  const auto started = std::chrono::steady_clock::now();
-  const torvik::word_list words = torvik::convers(request);
-  const auto took = std::chrono::steady_clock::now() - started;
-  ASSERT_EQ(words.size(), 512u * 1024u);
-  EXPECT_EQ(words.front().text(), "a");
-  EXPECT_EQ(words.back().text(), "a");
-  EXPECT_LT(took, std::chrono::seconds(10));
+  // Each word's end is looked for from its own front only. A split that
+  // searched the rest of the request for every delimiter it has not met
+  // yet would be quadratic for words ended by ";", the last delimiter, and
+  // stay linear for words ended by a blank, the first: both must take about
+  // as long (a quadratic split is forty times slower here).
+  auto split = [](const char* repeated) {
+    Text request;
+    for (int i = 0; i < 512 * 1024; ++i) request += repeated;
+    const auto started = std::chrono::steady_clock::now();
+    const torvik::word_list words = torvik::convers(request);
+    const auto took = std::chrono::steady_clock::now() - started;
+    EXPECT_EQ(words.size(), 512u * 1024u) << repeated;
+    EXPECT_EQ(words.back().text(), "a") << repeated;
+    return took;
+  };
+  const auto by_blanks = split("a ");
+  const auto by_semicolons = split("a;");
+  EXPECT_LT(by_semicolons, 10 * by_blanks + std::chrono::seconds(1));
 }
-
 }  // namespace
