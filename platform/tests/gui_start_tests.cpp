@@ -96,12 +96,7 @@ TEST_F(Start, AnyExceptionInAHandlerIsReportedAsARunTimeErrorAndTheProgramGoesOn
                                   if (const auto* m = std::get_if<e_menu>(&e); m && m->id == id_first) c.raise();
                                   return std::nullopt;
                                 }),
-                      {[&] {
-                        log.clear();
-                        ui::choose_menu(id_first);
-                        ui::choose_menu(id_second);
-                        ui::close_task_window();
-                      }});
+                      first_two_commands_then_close(log));
     });
     EXPECT_EQ(status, 0) << c.name;
     EXPECT_EQ(without_sizes(log),
