@@ -10,6 +10,11 @@ function(add_consultation_program name)
     COMMAND ${CMAKE_COMMAND} -E copy_if_different
             ${CMAKE_CURRENT_SOURCE_DIR}/${name}_win.hlp $<TARGET_FILE_DIR:${name}>/${name}_win.hlp
     VERBATIM)
+  # Started where no display can be opened, the program says so and fails.
+  add_test(NAME ${name}.without_display_fails_with_one_line
+           COMMAND ${CMAKE_COMMAND} -DPROGRAM=$<TARGET_FILE:${name}> -P ${CMAKE_SOURCE_DIR}/cmake/without_display.cmake)
+  set_tests_properties(${name}.without_display_fails_with_one_line PROPERTIES
+    ENVIRONMENT_MODIFICATION "DISPLAY=unset:;WAYLAND_DISPLAY=unset:;QT_QPA_PLATFORM=unset:" TIMEOUT 60)
 endfunction()
 
 # NAME_on_screen_tests: whole consultations of the program in the running

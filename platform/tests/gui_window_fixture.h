@@ -177,6 +177,17 @@ inline Behaviour opens_dialog(EventHandler dialog_handler, std::vector<std::stri
   };
 }
 
+// The steps of a user who, once the task window is up (the log starts
+// afresh there), chooses the first two commands and then closes the window.
+inline std::vector<std::function<void()>> first_two_commands_then_close(std::vector<std::string>& log) {
+  return {[&log] {
+    log.clear();
+    ui::choose_menu(id_first);
+    ui::choose_menu(id_second);
+    ui::close_task_window();
+  }};
+}
+
 inline std::vector<std::string> without_sizes(const std::vector<std::string>& log) {
   std::vector<std::string> out;
   for (const std::string& s : log)
