@@ -4,7 +4,6 @@
 #include <QCursor>
 #include <QEnterEvent>
 #include <QMouseEvent>
-#include <QTimer>
 #include <QWindow>
 #include <algorithm>
 
@@ -16,12 +15,14 @@
 namespace platform::qt {
 namespace {
 
-// What any one line of text needs, empty or not: the bar keeps one height,
-// and so does the client area between the bars.
+// What any one line of text needs, empty or not, measured as the label
+// measures its text: the bar keeps one height, and so does the client area
+// between the bars.
 int one_line_height(const QLabel& label) {
   const QFontMetrics metrics(label.font());
+  const int line = metrics.boundingRect(QRect(0, 0, 4096, 4096), int(label.alignment()), QStringLiteral("Xg")).height();
   const QMargins margins = label.contentsMargins();
-  return std::max(metrics.height(), metrics.lineSpacing()) + margins.top() + margins.bottom() + 2 * label.margin();
+  return std::max(line + margins.top() + margins.bottom() + 2 * label.margin(), label.sizeHint().height());
 }
 
 }  // namespace
@@ -81,7 +82,8 @@ bool ContextField::eventFilter(QObject* watched, QEvent* event) {
 
 // Once the box that blocked the window has gone from the screen.
 void ContextField::follow_pointer_later() {
-  QTimer::singleShot(0, this, [this] { follow(QApplication::widgetAt(QCursor::pos())); });
+  QMetaObject::invokeMethod(
+      this, [this] { follow(QApplication::widgetAt(QCursor::pos())); }, Qt::QueuedConnection);
 }
 
 void ContextField::follow(QWidget* under) {
