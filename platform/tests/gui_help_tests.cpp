@@ -538,16 +538,8 @@ class HelpOverTaskWindow : public gui_test::GuiTest {
     run_task_window(recording(log,
                               [](Window w, const Event& e) -> std::optional<long> {
                                 if (std::holds_alternative<e_create>(e)) {
-                                  tb_ctrl help;
-                                  help.id = 10035;
-                                  help.raised_bitmap = help.disabled_bitmap = idb_raised;
-                                  help.pressed_bitmap = idb_pressed;
-                                  help.text = "Help;Help";
-                                  TOOLBAR_CREATE(tb_top, w, {help});
-                                  tb_text line;
-                                  line.id = 10036;
-                                  line.width = 452;
-                                  TOOLBAR_CREATE(tb_bottom, w, {line});
+                                  TOOLBAR_CREATE(tb_top, w, {test_button(10035, "Help;Help")});
+                                  TOOLBAR_CREATE(tb_bottom, w, {test_help_line()});
                                   return 0;
                                 }
                                 return std::nullopt;

@@ -98,25 +98,6 @@ TEST(ToolboxFont, IsMadeFromFamilyStyleAndSizeOrFallsBackToSystemTenPoint) {
   }
 }
 
-tb_ctrl button(int id, const char* text) {
-  tb_ctrl b;
-  b.id = id;
-  b.raised_bitmap = b.disabled_bitmap = idb_raised;
-  b.pressed_bitmap = idb_pressed;
-  b.text = text;
-  return b;
-}
-
-tb_text help_line() {
-  tb_text field;
-  field.id = 10036;
-  field.width = 452;
-  field.font_family = ff_Helvetica;
-  field.font_size = 10;
-  field.initial_text = "";
-  return field;
-}
-
 class Toolbar : public GuiTest {
  protected:
   void run(std::function<void()> steps) {
@@ -124,9 +105,9 @@ class Toolbar : public GuiTest {
                               [](Window w, const Event& e) -> std::optional<long> {
                                 if (std::holds_alternative<e_create>(e)) {
                                   TOOLBAR_CREATE(tb_top, w,
-                                                 {button(10027, "New;New file"), separator{},
-                                                  button(10035, "Help;Help"), separator{}, separator{}});
-                                  TOOLBAR_CREATE(tb_bottom, w, {help_line()});
+                                                 {test_button(10027, "New;New file"), separator{},
+                                                  test_button(10035, "Help;Help"), separator{}, separator{}});
+                                  TOOLBAR_CREATE(tb_bottom, w, {test_help_line()});
                                   return 0;
                                 }
                                 if (std::holds_alternative<e_size>(e)) {
@@ -277,8 +258,8 @@ TEST_F(Toolbar, TheHelpLineFollowsThePointerAcrossBoxes) {
   run_task_window(recording(log_,
                             [](Window w, const Event& e) -> std::optional<long> {
                               if (std::holds_alternative<e_create>(e)) {
-                                TOOLBAR_CREATE(tb_top, w, {button(10027, "New;New file"), button(10035, "Help;Help")});
-                                TOOLBAR_CREATE(tb_bottom, w, {help_line()});
+                                TOOLBAR_CREATE(tb_top, w, {test_button(10027, "New;New file"), test_button(10035, "Help;Help")});
+                                TOOLBAR_CREATE(tb_bottom, w, {test_help_line()});
                                 return 0;
                               }
                               // Two boxes in a row, as a cancelled request and its error box.
