@@ -197,20 +197,19 @@ TEST_F(Toolbar, TheHelpLineShowsTheHelpTextWhileTheMouseIsOverAButton) {
 }
 
 TEST_F(Toolbar, TheHelpLineHasOneHeightThatFitsEveryText) {
-  int empty_height = 0, bar_height_empty = 0;
+  int bar_height_empty = 0, field_height = 0;
   std::vector<std::pair<Text, int>> heights;  // help text, bar height
-  int field_height = 0;
   QFont font;
   run([&] {
     auto* field = qt::current_task_window()->findChild<qt::ContextField*>();
     ASSERT_NE(field, nullptr);
-    empty_height = field->height();
     bar_height_empty = ui::toolbar_rect(false)->height;
     font = field->font();
     field_height = field->height();
     for (int id : {10027, 10035}) {
       ui::hover_toolbar_button(id);
       heights.emplace_back(ui::toolbar_text(10036), ui::toolbar_rect(false)->height);
+      EXPECT_EQ(field->height(), field_height);
     }
   });
   ASSERT_EQ(heights.size(), 2u);
@@ -221,7 +220,6 @@ TEST_F(Toolbar, TheHelpLineHasOneHeightThatFitsEveryText) {
     alone.setFont(font);
     EXPECT_GE(field_height, alone.sizeHint().height()) << text << " fits without being cut";
   }
-  EXPECT_GT(empty_height, 0);
 }
 
 // Boxes block the task window, and the enter and leave events of its
