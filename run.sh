@@ -8,9 +8,17 @@ case "$program" in
   *) echo "usage: ./run.sh torvik|kundar" >&2; exit 2 ;;
 esac
 "$root/tools/setup.sh"
-"$root/tools/build.sh" release -DCMAKE_BUILD_TYPE=Release
+# Only the program and what it needs beside it (its help file), no tests.
+"$root/tools/build.sh" release --target "$program" -DCMAKE_BUILD_TYPE=Release
 exe="$root/build/release/$program/$program"
-if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
-  exec xvfb-run -a "$exe"
+# Qt wants a private runtime folder; a headless machine often has none.
+if [ -z "${XDG_RUNTIME_DIR:-}" ]; then
+  XDG_RUNTIME_DIR=$(mktemp -d)
+  export XDG_RUNTIME_DIR
+  trap 'rm -rf "$XDG_RUNTIME_DIR"' EXIT
 fi
-exec "$exe"
+if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
+  xvfb-run -a "$exe"
+else
+  "$exe"
+fi

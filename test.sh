@@ -18,7 +18,10 @@ jobs=$(nproc)
 ctest --test-dir "$root/build/test" --output-on-failure --parallel "$jobs"
 
 if [ "${SKIP_SANITIZERS:-0}" != 1 ]; then
-  export ASAN_OPTIONS=detect_leaks=0
+  # Leaks fail a test; the suppressions name only system libraries whose
+  # leaks our code cannot free. The end-to-end tests pass these on to the
+  # programs they start, through xvfb-run.
+  export LSAN_OPTIONS="suppressions=$root/tools/lsan.supp:print_suppressions=0"
   export UBSAN_OPTIONS=print_stacktrace=1
   "$root/tools/build.sh" sanitize -DWARNINGS_AS_ERRORS=ON -DSANITIZE=address,undefined
   ctest --test-dir "$root/build/sanitize" --output-on-failure --parallel "$jobs"

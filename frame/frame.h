@@ -1,27 +1,12 @@
 // The application frame both programs stand on.
 #pragma once
 
-#include <functional>
-
+#include "frame/program_params.h"
 #include "platform/gui.h"
 #include "platform/resources.h"
 #include "platform/text.h"
 
 namespace frame {
-
-// What each program gives the frame.
-struct ProgramParams {
-  platform::Text title;             // caption of the task window
-  platform::Text application_name;  // passed to gui_Init, not read by it
-  platform::Text help_file;         // bare name of the help file (command 10035)
-  platform::Text about_line;        // text of static control 10001 of the About dialog
-  bool about_item_right_justified = false;  // "О программе" carries flag 0x4000
-  std::function<bool()> consultation_action;  // command 10006; false declines the command
-  std::function<bool()> exit_action;          // command 10008, after the task window is gone
-};
-
-// Each program defines its parameters (torvik/, kundar/; tests their own).
-const ProgramParams& program_params();
 
 // Command and resource identifiers.
 enum Id : int {
@@ -35,7 +20,6 @@ enum Id : int {
   id_consultation = 10006,
   id_about = 10007,
   id_exit = 10008,
-  idb_first_bitmap = 10009,
   idb_paste_pressed = 10009,
   idb_paste_raised = 10010,
   idb_copy_pressed = 10011,
@@ -54,7 +38,6 @@ enum Id : int {
   idb_open_raised = 10024,
   idb_new_pressed = 10025,
   idb_new_raised = 10026,
-  idb_last_bitmap = 10026,
   id_tb_new = 10027,
   id_tb_open = 10028,
   id_tb_save = 10029,
@@ -69,11 +52,12 @@ enum Id : int {
   idc_drag_cursor = 9002,
 };
 
-// The start goal: configures the GUI library and runs it with the task window.
-void main_goal();
+// The start goal: configures the GUI library and runs it with the task window
+// of the program that `params` describe.
+void main_goal(const ProgramParams& params);
 
-// The task window's event handler.
-std::optional<long> task_win_eh(platform::Window window, const platform::Event& event);
+// The task window's event handler, for the program that `params` describe.
+std::optional<long> task_win_eh(const ProgramParams& params, platform::Window window, const platform::Event& event);
 
 // Toolbar and help line of the task window.
 void tb_project_toolbar_Create(platform::Window parent);
@@ -87,7 +71,8 @@ std::optional<long> dlg_about_dialog_eh(platform::Window dialog, const platform:
 // the menu and About dialog made from the program's parameters.
 platform::ResourceTable program_resources(const ProgramParams& params);
 
-// The whole program: runs main_goal on the run-time system; the exit status.
-int run(int argc, char** argv);
+// The whole program that `params` describe: runs main_goal on the run-time
+// system; the exit status.
+int run(const ProgramParams& params, int argc, char** argv);
 
 }  // namespace frame

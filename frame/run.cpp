@@ -3,8 +3,8 @@
 
 namespace frame {
 
-int run(int argc, char** argv) {
-  return platform::run_program(argc, argv, program_resources(program_params()), main_goal);
+int run(const ProgramParams& params, int argc, char** argv) {
+  return platform::run_program(argc, argv, program_resources(params), [&params] { main_goal(params); });
 }
 
 }  // namespace frame

@@ -21,8 +21,7 @@ bool run_consultation(const ProgramParams& params) {
 // A program whose exit needs no further step may leave the action unset.
 bool run_exit(const ProgramParams& params) { return !params.exit_action || params.exit_action(); }
 
-std::optional<long> on_command(Window window, const platform::e_menu& command) {
-  const ProgramParams& params = program_params();
+std::optional<long> on_command(const ProgramParams& params, Window window, const platform::e_menu& command) {
   switch (command.id) {
     case id_consultation:
       if (!run_consultation(params)) return std::nullopt;
@@ -44,14 +43,14 @@ std::optional<long> on_command(Window window, const platform::e_menu& command) {
 
 }  // namespace
 
-std::optional<long> task_win_eh(Window window, const Event& event) {
+std::optional<long> task_win_eh(const ProgramParams& params, Window window, const Event& event) {
   if (std::holds_alternative<platform::e_create>(event)) {
     tb_project_toolbar_Create(window);
     tb_help_line_Create(window);
     platform::MSG_CREATE(message_window_lines);
     return 0;
   }
-  if (const auto* command = std::get_if<platform::e_menu>(&event)) return on_command(window, *command);
+  if (const auto* command = std::get_if<platform::e_menu>(&event)) return on_command(params, window, *command);
   if (std::holds_alternative<platform::e_size>(event)) {
     platform::toolbar_resize(window);
     platform::msg_Resize(window);

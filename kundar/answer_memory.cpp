@@ -1,10 +1,12 @@
 #include "kundar/answer_memory.h"
 
+#include "frame/consultation_boxes.h"
+
 namespace kundar {
 
+using namespace platform::literals;
 using platform::Symbol;
-
-FactDb fact_db;
+using platform::Text;
 
 namespace {
 
@@ -14,32 +16,48 @@ auto is_condition(Symbol subject, Symbol attribute) {
 
 }  // namespace
 
-bool xpositive(Symbol subject, Symbol attribute) {
-  return fact_db.xpositive.exists(is_condition(subject, attribute));
+AnswerMemory& answer_memory() {
+  static AnswerMemory memory;
+  return memory;
 }
 
-bool xnegative(Symbol subject, Symbol attribute) {
-  return fact_db.xnegative.exists(is_condition(subject, attribute));
+bool AnswerMemory::positive(Symbol subject, Symbol attribute) {
+  if (xpositive(subject, attribute)) return true;
+  if (negative(subject, attribute)) return false;
+  return ask(subject, attribute);
 }
 
-bool negative(Symbol subject, Symbol attribute) { return xnegative(subject, attribute); }
+bool AnswerMemory::negative(Symbol subject, Symbol attribute) const { return xnegative(subject, attribute); }
 
-bool remember(Symbol subject, Symbol attribute, int answer_code) {
+bool AnswerMemory::xpositive(Symbol subject, Symbol attribute) const {
+  return xpositive_.exists(is_condition(subject, attribute));
+}
+
+bool AnswerMemory::xnegative(Symbol subject, Symbol attribute) const {
+  return xnegative_.exists(is_condition(subject, attribute));
+}
+
+bool AnswerMemory::ask(Symbol subject, Symbol attribute) {
+  const Text question = platform::concat("Вопрос : "_t, subject.text(), " ", attribute.text(), "?");
+  return remember(subject, attribute, frame::ask_yes_no(question));
+}
+
+bool AnswerMemory::remember(Symbol subject, Symbol attribute, int answer_code) {
   switch (answer_code) {
     case 1:
-      fact_db.xpositive.append({subject, attribute});
+      xpositive_.append({subject, attribute});
       return true;
     case 2:
-      fact_db.xnegative.append({subject, attribute});
+      xnegative_.append({subject, attribute});
       return false;
     default:
       return false;
   }
 }
 
-void clear() {
-  fact_db.xpositive.remove_all();
-  fact_db.xnegative.remove_all();
+void AnswerMemory::clear() {
+  xpositive_.remove_all();
+  xnegative_.remove_all();
 }
 
 }  // namespace kundar

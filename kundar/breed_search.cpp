@@ -1,7 +1,7 @@
 #include "kundar/breed_search.h"
 
+#include "kundar/answer_memory.h"
 #include "kundar/knowledge_base.h"
-#include "kundar/questions.h"
 
 namespace kundar {
 
@@ -9,7 +9,7 @@ using platform::Symbol;
 
 namespace {
 
-bool holds(const Condition& condition) { return positive(condition.subject, condition.attribute); }
+bool holds(const Condition& condition) { return answer_memory().positive(condition.subject, condition.attribute); }
 
 // The coat first, then the features left to right; the first failing test
 // ends the rule, so nothing after it is asked.

@@ -1,6 +1,7 @@
 #include "platform/runtime.h"
 
 #include <filesystem>
+#include <new>
 
 #include "platform/boxes.h"
 
@@ -11,6 +12,10 @@ RuntimeError::RuntimeError(int code, std::string module, std::optional<SourcePos
 
 std::string runtime_error_message(int code) {
   switch (code) {
+    case err_unexpected_exception:
+      return "Unexpected exception";
+    case err_out_of_memory:
+      return "Out of memory";
     case err_integer_overflow:
       return "Integer overflow";
     case err_dialog_resource_missing:
@@ -20,6 +25,20 @@ std::string runtime_error_message(int code) {
     default:
       return "Run-time error " + std::to_string(code);
   }
+}
+
+namespace {
+
+std::string module_of(std::source_location where) { return std::filesystem::path(where.file_name()).stem().string(); }
+
+}  // namespace
+
+RuntimeError runtime_error_of(const std::exception& exception, std::source_location caught_at) {
+  if (const auto* error = dynamic_cast<const RuntimeError*>(&exception)) return *error;
+  if (dynamic_cast<const std::bad_alloc*>(&exception) != nullptr)
+    return RuntimeError(err_out_of_memory, module_of(caught_at), std::nullopt, runtime_error_message(err_out_of_memory));
+  return RuntimeError(err_unexpected_exception, module_of(caught_at), std::nullopt,
+                      runtime_error_message(err_unexpected_exception) + ": " + exception.what());
 }
 
 void raise_runtime_error(int code, std::source_location where) {

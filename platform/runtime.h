@@ -14,6 +14,8 @@ namespace platform {
 
 // Run-time error numbers raised by the platform.
 enum RuntimeErrorCode : int {
+  err_unexpected_exception = 1000,
+  err_out_of_memory = 1001,
   err_integer_overflow = 1031,
   err_dialog_resource_missing = 6050,
   err_menu_resource_missing = 6053,
@@ -44,6 +46,13 @@ class RuntimeError : public std::exception {
 
 // Raises run-time error `code`; the module and position are the caller's.
 [[noreturn]] void raise_runtime_error(int code, std::source_location where = std::source_location::current());
+
+// The run-time error that an exception escaping a handler or the start goal
+// stands for: a RuntimeError is itself; running out of memory is 1001; any
+// other exception is 1000, with its own text after the message. Only the
+// module, the place that caught it, is known of where it arose.
+RuntimeError runtime_error_of(const std::exception& exception,
+                              std::source_location caught_at = std::source_location::current());
 
 // The platform's message for a run-time error number.
 std::string runtime_error_message(int code);

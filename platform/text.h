@@ -7,6 +7,7 @@
 #pragma once
 
 #include <array>
+#include <concepts>
 #include <cstddef>
 #include <cstdint>
 #include <optional>
@@ -151,11 +152,13 @@ inline std::optional<std::pair<Text, TextView>> split_front(TextView t, std::siz
   return std::pair<Text, TextView>{Text(t.substr(0, n)), t.substr(n)};
 }
 
-inline Text concat(TextView a, TextView b) {
+// A new text: the given texts one after the other.
+template <class... Parts>
+  requires(sizeof...(Parts) >= 2 && (std::convertible_to<const Parts&, TextView> && ...))
+Text concat(const Parts&... parts) {
   Text out;
-  out.reserve(a.size() + b.size());
-  out.append(a);
-  out.append(b);
+  out.reserve((TextView(parts).size() + ...));
+  (out.append(TextView(parts)), ...);
   return out;
 }
 

@@ -15,6 +15,13 @@ constexpr FoldRow fold_table[] = {
     {65, 90, 32},    // A..Z to a..z
 };
 
+// Every character of the sequence folded, in place of the original.
+template <class Chars>
+Chars folded(Chars chars) {
+  for (char& c : chars) c = fold_char(c);
+  return chars;
+}
+
 }  // namespace
 
 char fold_char(char c) {
@@ -24,13 +31,8 @@ char fold_char(char c) {
   return c;
 }
 
-char_list upper_lower_cyr_convers(const char_list& list) {
-  char_list folded;
-  folded.reserve(list.size());
-  for (const char c : list) folded.push_back(fold_char(c));
-  return folded;
-}
+char_list upper_lower_cyr_convers(const char_list& list) { return folded(list); }
 
-platform::Text upper_lower_cyr(platform::TextView text) { return pack(upper_lower_cyr_convers(str_char_list(text))); }
+platform::Text upper_lower_cyr(platform::TextView text) { return folded(platform::Text(text)); }
 
 }  // namespace torvik

@@ -1,7 +1,7 @@
 #include "torvik/consultation.h"
 
+#include "frame/consultation_boxes.h"
 #include "platform/boxes.h"
-#include "platform/runtime.h"
 #include "torvik/fact_db.h"
 #include "torvik/keyword_search.h"
 #include "torvik/words.h"
@@ -9,11 +9,8 @@
 namespace torvik {
 
 using namespace platform::literals;
-using platform::concat;
 
 namespace {
-
-constexpr auto consultation_caption = "Консультация"_t;
 
 // Whether condition n holds: by the recorded answer, or else by asking.
 bool condition_holds(cond_number n) {
@@ -39,20 +36,21 @@ bool exit_action() {
 bool do_consulting() {
   if (const auto goal = goes(); goal && go(*goal)) return true;
   if (fact_db().test_dummy()) return false;
-  platform::dlg_Error("Информация об интересующей Вас породе отсутствует в БЗ."_t);
+  frame::show_no_breed();
   fact_db().clear();
   return true;
 }
 
 std::optional<category> goes() {
-  const auto request = platform::dlg_GetStr(consultation_caption, "Введите Ваш запрос : "_t, "Текст Вашего запроса"_t);
+  const auto request =
+      platform::dlg_GetStr(frame::consultation_caption, "Введите Ваш запрос : "_t, "Текст Вашего запроса"_t);
   if (!request) return std::nullopt;
   return first_keyword_in_sentence(convers(*request));
 }
 
 bool go(category goal) {
   if (!has_rules(goal)) {
-    platform::dlg_Note("Экспертное заключение : "_t, concat(concat("Рекомендуемая порода : "_t, goal.text()), "."));
+    frame::show_breed(goal.text());
     return true;
   }
   for (const Rule& r : rule(goal))
@@ -67,9 +65,8 @@ bool check(const conditions& list) {
 }
 
 bool ask_question(cond_number n, condition text) {
-  const platform::Text question = concat(concat("Вопрос : "_t, text.text()), " ?");
-  const int pressed = platform::dlg_Ask(consultation_caption, question, {"Да"_t, "Нет"_t});
-  return do_answer(n, platform::add_checked(pressed, 1));
+  const platform::Text question = platform::concat("Вопрос : "_t, text.text(), " ?");
+  return do_answer(n, frame::ask_yes_no(question));
 }
 
 bool do_answer(cond_number n, int answer_code) {

@@ -23,7 +23,6 @@ class FactDb {
 
   // Resumable tests: each next() finds the following matching fact, oldest first.
   auto scan_yes(cond_number n) const { return yes_.scan(about{n}); }
-  auto scan_no(cond_number n) const { return no_.scan(about{n}); }
   auto scan_dummy() const { return dummy_.scan([](const dummy_fact&) { return true; }); }
 
   bool test_yes(cond_number n) const { return yes_.exists(about{n}); }

@@ -1,9 +1,9 @@
 #include "torvik/keyword_search.h"
 
+#include <vector>
+
 #include "platform/boxes.h"
-#include "platform/facts.h"
 #include "platform/runtime.h"
-#include "torvik/char_list.h"
 #include "torvik/fact_db.h"
 #include "torvik/knowledge_base.h"
 
@@ -25,17 +25,13 @@ std::optional<category> first_keyword_in_sentence(const word_list& words) {
 }
 
 std::optional<platform::Text> drop_first_and_last(platform::TextView text) {
-  const auto without_first = str_char_list_first(text);
-  if (!without_first) return std::nullopt;
-  const auto without_last = reverse_first(without_first->rest);
-  if (!without_last) return std::nullopt;
-  return pack(reverse(without_last->rest));
+  if (text.size() < 2) return std::nullopt;
+  return platform::Text(text.substr(1, text.size() - 2));
 }
 
 void info() {
-  const auto topics = platform::collect_all<platform::Text>([](auto sink) {
-    topic([&sink](platform::Symbol t) { sink(t.text()); });
-  });
+  std::vector<platform::Text> topics;
+  for (const platform::Symbol t : topic()) topics.emplace_back(t.text());
   // A written list always has its two brackets, so the drop succeeds.
   const auto listed = drop_first_and_last(platform::write_text_list(topics));
   platform::dlg_Note("База знаний содержит информацию о типах пород собак : "_t, listed.value_or(platform::Text{}));

@@ -62,9 +62,9 @@ std::optional<condition> cond(cond_number n) {
   return std::nullopt;
 }
 
-void topic(const std::function<void(Symbol)>& each) {
+std::span<const Symbol> topic() {
   static const std::vector<Symbol> topics = {sym("короткошерстная"_t), sym("длинношерстная"_t)};
-  for (const Symbol& t : topics) each(t);
+  return topics;
 }
 
 }  // namespace torvik

@@ -4,7 +4,6 @@
 #pragma once
 
 #include <cstdint>
-#include <functional>
 #include <optional>
 #include <ranges>
 #include <span>
@@ -44,7 +43,7 @@ std::optional<Rule> rule_by_result(category c);
 // The text of condition `n`; nothing outside 1 to 8.
 std::optional<condition> cond(cond_number n);
 
-// Gives every topic of the overview, in order.
-void topic(const std::function<void(platform::Symbol)>& each);
+// The topics of the overview, in order.
+std::span<const platform::Symbol> topic();
 
 }  // namespace torvik

@@ -1,18 +1,22 @@
-// What torvik gives the frame: its texts, and its consultation and exit actions.
-#include "frame/frame.h"
+#include "torvik/program_params.h"
+
 #include "torvik/consultation.h"
+
+namespace torvik {
 
 using namespace platform::literals;
 
-const frame::ProgramParams& frame::program_params() {
-  static const ProgramParams params{
+const frame::ProgramParams& program_params() {
+  static const frame::ProgramParams params{
       .title = "Экспертная система, базирующаяся на логике"_t,
       .application_name = "torvik_win",
       .help_file = "torvik_win.hlp",
       .about_line = "Пример ЭС на логике"_t,
       .about_item_right_justified = true,
-      .consultation_action = torvik::consultation_action,
-      .exit_action = torvik::exit_action,
+      .consultation_action = consultation_action,
+      .exit_action = exit_action,
   };
   return params;
 }
+
+}  // namespace torvik

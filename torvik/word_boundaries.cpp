@@ -9,13 +9,28 @@
 namespace torvik {
 namespace {
 
-// Where the first word ends: at the nearest delimiter, or at the end of the text.
+// Where the first word ends: at the nearest delimiter, or at the end of the
+// text. The text is searched from its front in pieces, each twice as long as
+// the one before up to a limit, and the search ends in the first piece that
+// holds a delimiter. So it costs about the length of the first word, however
+// long the rest of the text is, while a long word is still searched at the
+// speed of memchr.
 std::size_t end_of_first_word(platform::TextView text) {
-  std::size_t end = text.size();
-  for (const char d : delimiters)
-    if (const void* found = std::memchr(text.data(), d, end))
-      end = static_cast<std::size_t>(static_cast<const char*>(found) - text.data());
-  return end;
+  constexpr std::size_t first_piece = 16;
+  constexpr std::size_t largest_piece = std::size_t{64} * 1024;
+  std::size_t start = 0;
+  std::size_t piece = first_piece;
+  while (start < text.size()) {
+    const std::size_t stop = start + std::min(piece, text.size() - start);
+    std::size_t end = stop;
+    for (const char d : delimiters)
+      if (const void* found = std::memchr(text.data() + start, d, end - start))
+        end = static_cast<std::size_t>(static_cast<const char*>(found) - text.data());
+    if (end != stop) return end;
+    start = stop;
+    piece = std::min(piece * 2, largest_piece);
+  }
+  return text.size();
 }
 
 // The count after `length` more characters: traps exactly where counting

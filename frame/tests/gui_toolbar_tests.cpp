@@ -62,6 +62,43 @@ TEST_F(Toolbar, HelpLineStartsEmpty) {
   EXPECT_EQ(help, "");
 }
 
+// The help line keeps one height whatever it shows, so the MDI client area
+// and the message window's band stay put as help texts come and go.
+TEST_F(Toolbar, TheHelpLineKeepsItsHeightAndTheBandItsPlaceAtEveryMoment) {
+  struct Moment {
+    const char* when;
+    Text help;
+    std::optional<gui::Rect> help_line, message_window;
+    gui::Rect mdi;
+  };
+  std::vector<Moment> moments;
+  auto note = [&](const char* when) {
+    gui::process_events();  // the bars' re-layout is posted
+    moments.push_back({when, gui::toolbar_text(10036), gui::toolbar_rect(false), gui::message_window_rect(),
+                       gui::mdi_client_rect()});
+  };
+  gui::at_start([&] {
+    note("at the start");
+    gui::hover_toolbar_button(10034);
+    note("over Paste");
+    gui::hover_toolbar_button(10035);
+    note("over Help");
+    gui::leave_toolbar_button(10035);
+    note("after leaving");
+  });
+  EXPECT_EQ(run(), 0);
+  ASSERT_EQ(moments.size(), 4u);
+  EXPECT_EQ(moments[1].help, "Paste from clipboard") << "the help line did show a text";
+  for (const Moment& m : moments) {
+    ASSERT_TRUE(m.help_line && m.message_window) << m.when;
+    EXPECT_EQ(m.help_line->height, moments[0].help_line->height) << m.when;
+    EXPECT_EQ(m.help_line->y, moments[0].help_line->y) << m.when;
+    EXPECT_EQ(m.mdi.height, moments[0].mdi.height) << m.when;
+    EXPECT_EQ(m.message_window->y + m.message_window->height, m.mdi.height - 10)
+        << m.when << ": the band's bottom edge 10 pixels above the help line";
+  }
+}
+
 class HoveredButton : public FrameTest, public ::testing::WithParamInterface<ButtonCase> {};
 
 TEST_P(HoveredButton, ShowsItsHelpTextInTheHelpLineUntilTheMouseLeaves) {

@@ -28,7 +28,7 @@ class TaskHandlerDeclines : public ::testing::TestWithParam<DeclinedCase> {
 };
 
 TEST_P(TaskHandlerDeclines, AndRunsNoAction) {
-  EXPECT_EQ(task_win_eh(some_window, GetParam().event), std::nullopt);
+  EXPECT_EQ(task_win_eh(test_program_params(), some_window, GetParam().event), std::nullopt);
   EXPECT_EQ(actions().consultations, 0);
   EXPECT_EQ(actions().exits, 0);
 }
@@ -59,7 +59,7 @@ class TaskHandlerConsultation : public ::testing::TestWithParam<bool> {
 
 TEST_P(TaskHandlerConsultation, HandledExactlyWhenTheActionSucceeds) {
   actions().consultation_succeeds = GetParam();
-  const auto result = task_win_eh(some_window, platform::e_menu{10006, platform::c_Alt});
+  const auto result = task_win_eh(test_program_params(), some_window, platform::e_menu{10006, platform::c_Alt});
   EXPECT_EQ(actions().consultations, 1);
   if (GetParam()) {
     EXPECT_EQ(result, std::optional<long>{0});
@@ -74,7 +74,7 @@ INSTANTIATE_TEST_SUITE_P(Outcomes, TaskHandlerConsultation, ::testing::Bool(),
 TEST(TaskHandler, DeclinesConsultationOfAProgramWithoutAConsultationAction) {
   use_window_menu_at_end();
   leave_actions_unset();
-  EXPECT_EQ(task_win_eh(some_window, platform::e_menu{10006, 0}), std::nullopt);
+  EXPECT_EQ(task_win_eh(test_program_params(), some_window, platform::e_menu{10006, 0}), std::nullopt);
 }
 
 TEST(AboutHandler, DeclinesEverythingButTheOkButton) {

@@ -36,9 +36,9 @@ void set_params(bool about_right_justified) {
 
 }  // namespace
 
-const ProgramParams& program_params() { return params(); }
-
 namespace test {
+
+const ProgramParams& test_program_params() { return params(); }
 
 ActionLog& actions() {
   static ActionLog log;
@@ -56,7 +56,7 @@ void leave_actions_unset() {
 int run_test_program() {
   static char name[] = "frame_test";
   char* argv[] = {name, nullptr};
-  return frame::run(1, argv);
+  return frame::run(params(), 1, argv);
 }
 
 }  // namespace test

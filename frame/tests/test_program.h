@@ -20,6 +20,9 @@ struct ActionLog {
 
 ActionLog& actions();
 
+// The test program's parameters, as the last use_... call set them.
+const ProgramParams& test_program_params();
+
 // "&Window" before "О программе", as in the logic-based program.
 void use_window_menu_before_about();
 // "&Window" at the end of the bar, as in the rule-based program.

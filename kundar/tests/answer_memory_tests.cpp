@@ -2,19 +2,18 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <limits>
+#include <optional>
 #include <vector>
 
 #include "consultation_fixture.h"
 #include "kundar/answer_memory.h"
-#include "kundar/questions.h"
+#include "platform/runtime.h"
 
 namespace {
 
 using namespace platform::literals;
 using kundar::Condition;
-using kundar::fact_db;
-using kundar::positive;
-using kundar::remember;
 using kundar_test::ConsultationTest;
 using platform::BoxKind;
 using platform::BoxRecord;
@@ -27,7 +26,9 @@ Symbol sym(platform::TextView t) { return Symbol::intern(t); }
 const Condition short_coat{sym("собака имеет"_t), sym("короткую шерсть"_t)};
 const Condition long_coat{sym("собака имеет"_t), sym("длинную шерсть"_t)};
 
-bool test(const Condition& c) { return positive(c.subject, c.attribute); }
+kundar::AnswerMemory& memory() { return kundar::answer_memory(); }
+
+bool test(const Condition& c) { return memory().positive(c.subject, c.attribute); }
 
 using AnswerMemory = ConsultationTest;
 
@@ -43,9 +44,9 @@ TEST_F(AnswerMemory, FirstTestShowsTheQuestionBox) {
   EXPECT_EQ(box.buttons, (std::vector<Text>{"Да"_t, "Нет"_t}));
   EXPECT_EQ(box.default_button, 0);
   EXPECT_EQ(host.beeps(), 1);
-  ASSERT_EQ(fact_db.xpositive.size(), 1u);
-  EXPECT_EQ(fact_db.xpositive[0], short_coat);
-  EXPECT_TRUE(fact_db.xnegative.empty());
+  ASSERT_EQ(memory().xpositive_facts().size(), 1u);
+  EXPECT_EQ(memory().xpositive_facts()[0], short_coat);
+  EXPECT_TRUE(memory().xnegative_facts().empty());
 }
 
 TEST_F(AnswerMemory, RememberedYesHoldsWithoutABox) {
@@ -54,18 +55,18 @@ TEST_F(AnswerMemory, RememberedYesHoldsWithoutABox) {
   EXPECT_TRUE(test(short_coat));
   EXPECT_TRUE(test(short_coat));
   EXPECT_EQ(host.boxes().size(), 1u);
-  EXPECT_EQ(fact_db.xpositive.size(), 1u);
+  EXPECT_EQ(memory().xpositive_facts().size(), 1u);
 }
 
 TEST_F(AnswerMemory, RememberedNoFailsWithoutABox) {
   host.script({ScriptedBoxHost::press(1)});
   EXPECT_FALSE(test(short_coat));
-  ASSERT_EQ(fact_db.xnegative.size(), 1u);
-  EXPECT_EQ(fact_db.xnegative[0], short_coat);
+  ASSERT_EQ(memory().xnegative_facts().size(), 1u);
+  EXPECT_EQ(memory().xnegative_facts()[0], short_coat);
   EXPECT_FALSE(test(short_coat));
   EXPECT_EQ(host.boxes().size(), 1u);
-  EXPECT_TRUE(fact_db.xpositive.empty());
-  EXPECT_EQ(fact_db.xnegative.size(), 1u);
+  EXPECT_TRUE(memory().xpositive_facts().empty());
+  EXPECT_EQ(memory().xnegative_facts().size(), 1u);
 }
 
 // How the user leaves the question box, and what that means.
@@ -82,8 +83,8 @@ class LeavingTheQuestion : public ConsultationTest, public ::testing::WithParamI
 TEST_P(LeavingTheQuestion, CountsAsItsButton) {
   host.answer_questions_with(GetParam().button);
   EXPECT_EQ(test(short_coat), GetParam().holds);
-  EXPECT_EQ(fact_db.xpositive.size(), GetParam().holds ? 1u : 0u);
-  EXPECT_EQ(fact_db.xnegative.size(), GetParam().holds ? 0u : 1u);
+  EXPECT_EQ(memory().xpositive_facts().size(), GetParam().holds ? 1u : 0u);
+  EXPECT_EQ(memory().xnegative_facts().size(), GetParam().holds ? 0u : 1u);
   test(short_coat);
   EXPECT_EQ(host.boxes().size(), 1u);
 }
@@ -100,7 +101,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(AnswerMemory, UnansweredBoxClosedByTheHostCountsAsNo) {
   EXPECT_FALSE(test(short_coat));  // nothing scripted: the host closes the box
   EXPECT_EQ(host.unanswered(), 1);
-  EXPECT_EQ(fact_db.xnegative.size(), 1u);
+  EXPECT_EQ(memory().xnegative_facts().size(), 1u);
 }
 
 TEST_F(AnswerMemory, YesToShortCoatLeavesLongCoatUnanswered) {
@@ -127,47 +128,96 @@ TEST_F(AnswerMemory, EqualTextsMadeApartAreOneCondition) {
   Text subject = "собака"_t;
   subject += " ";
   subject += "имеет"_t.view();
-  ASSERT_TRUE(remember(Symbol::intern(subject), Symbol::intern(Text("короткую шерсть"_t)), 1));
+  ASSERT_TRUE(memory().remember(Symbol::intern(subject), Symbol::intern(Text("короткую шерсть"_t)), 1));
   EXPECT_TRUE(test(short_coat));
   EXPECT_TRUE(host.boxes().empty());
 }
 
 TEST_F(AnswerMemory, RememberedYesIsFoundBeforeRememberedNo) {
   // Both kinds for one condition never arise from questions; the lookup order still decides.
-  remember(short_coat.subject, short_coat.attribute, 2);
-  remember(short_coat.subject, short_coat.attribute, 1);
+  memory().remember(short_coat.subject, short_coat.attribute, 2);
+  memory().remember(short_coat.subject, short_coat.attribute, 1);
   EXPECT_TRUE(test(short_coat));
   EXPECT_TRUE(host.boxes().empty());
 }
 
+// An answer code, and the button of the question box that gives it (the
+// index plus one); the largest index gives no code: it overflows.
 struct RememberCase {
-  int code;
+  int button;
+  std::optional<int> code;
   bool succeeds;
   std::size_t positives;
   std::size_t negatives;
 };
 
-void PrintTo(const RememberCase& c, std::ostream* os) { *os << "code " << c.code; }
+void PrintTo(const RememberCase& c, std::ostream* os) { *os << "button " << c.button; }
+
+const std::vector<RememberCase> answer_code_cases = {
+    {0, 1, true, 1, 0},
+    {1, 2, false, 0, 1},
+    {-1, 0, false, 0, 0},
+    {2, 3, false, 0, 0},
+    {-2, -1, false, 0, 0},
+    {std::numeric_limits<int>::max(), std::nullopt, false, 0, 0},
+};
+
+std::vector<RememberCase> cases_with_a_code() {
+  std::vector<RememberCase> found;
+  for (const RememberCase& c : answer_code_cases)
+    if (c.code) found.push_back(c);
+  return found;
+}
+
+std::string case_name(const ::testing::TestParamInfo<RememberCase>& info) {
+  const auto& code = info.param.code;
+  if (!code) return "overflowing_button";
+  return "code_" + std::string(*code < 0 ? "minus_1" : std::to_string(*code));
+}
 
 class Remember : public ConsultationTest, public ::testing::WithParamInterface<RememberCase> {};
 
 TEST_P(Remember, RecordsOnlyYesAndNo) {
   const RememberCase& c = GetParam();
-  EXPECT_EQ(remember(short_coat.subject, short_coat.attribute, c.code), c.succeeds);
-  EXPECT_EQ(fact_db.xpositive.size(), c.positives);
-  EXPECT_EQ(fact_db.xnegative.size(), c.negatives);
+  EXPECT_EQ(memory().remember(short_coat.subject, short_coat.attribute, *c.code), c.succeeds);
+  EXPECT_EQ(memory().xpositive_facts().size(), c.positives);
+  EXPECT_EQ(memory().xnegative_facts().size(), c.negatives);
 }
 
-INSTANTIATE_TEST_SUITE_P(Kundar, Remember,
-                         ::testing::Values(RememberCase{1, true, 1, 0}, RememberCase{2, false, 0, 1},
-                                           RememberCase{0, false, 0, 0}, RememberCase{3, false, 0, 0},
-                                           RememberCase{-1, false, 0, 0}),
-                         [](const auto& info) {
-                           return "code_" + std::string(info.param.code < 0 ? "minus_1" : std::to_string(info.param.code));
-                         });
+INSTANTIATE_TEST_SUITE_P(Kundar, Remember, ::testing::ValuesIn(cases_with_a_code()), case_name);
+
+class AnswerCode : public ConsultationTest, public ::testing::WithParamInterface<RememberCase> {};
+
+TEST_P(AnswerCode, IsTheIndexOfThePressedButtonPlusOne) {
+  const RememberCase& c = GetParam();
+  host.script({ScriptedBoxHost::press(c.button)});
+  if (c.code) {
+    EXPECT_EQ(memory().ask(short_coat.subject, short_coat.attribute), c.succeeds);
+  } else {
+    try {
+      memory().ask(short_coat.subject, short_coat.attribute);
+      ADD_FAILURE() << "no run-time error";
+    } catch (const platform::RuntimeError& e) {
+      // What the platform shows for it once the handler has ended.
+      platform::report_runtime_error(e);
+      ASSERT_EQ(host.boxes().size(), 2u);
+      EXPECT_EQ(host.boxes()[1].kind, BoxKind::ProgramError);
+      EXPECT_EQ(host.boxes()[1].caption, "Program Error");
+      EXPECT_EQ(e.code(), 1031);
+      EXPECT_NE(host.boxes()[1].text.find("Error 1031\nModule: answer_memory\n"), Text::npos)
+          << "reported where kundar makes the code: " << host.boxes()[1].text;
+    }
+  }
+  EXPECT_EQ(memory().xpositive_facts().size(), c.positives);
+  EXPECT_EQ(memory().xnegative_facts().size(), c.negatives);
+  EXPECT_EQ(host.boxes()[0].kind, BoxKind::Ask);
+  EXPECT_EQ(host.boxes().size(), c.code ? 1u : 2u);
+}
+
+INSTANTIATE_TEST_SUITE_P(Kundar, AnswerCode, ::testing::ValuesIn(answer_code_cases), case_name);
 
 TEST_F(AnswerMemory, AnUnrecordedCodeLeavesTheConditionToBeAskedAgain) {
-  ASSERT_FALSE(remember(short_coat.subject, short_coat.attribute, 3));
+  ASSERT_FALSE(memory().remember(short_coat.subject, short_coat.attribute, 3));
   host.script({ScriptedBoxHost::press(0)});
   EXPECT_TRUE(test(short_coat));
   EXPECT_EQ(host.boxes().size(), 1u);
@@ -186,11 +236,11 @@ class Clear : public ConsultationTest, public ::testing::WithParamInterface<Clea
 TEST_P(Clear, ForgetsEveryAnswer) {
   const std::vector<int>& codes = GetParam().coat_answer_codes;
   const Condition coat[] = {short_coat, long_coat};
-  for (std::size_t i = 0; i < codes.size(); ++i) remember(coat[i].subject, coat[i].attribute, codes[i]);
+  for (std::size_t i = 0; i < codes.size(); ++i) memory().remember(coat[i].subject, coat[i].attribute, codes[i]);
 
-  kundar::clear();
-  EXPECT_TRUE(fact_db.xpositive.empty());
-  EXPECT_TRUE(fact_db.xnegative.empty());
+  memory().clear();
+  EXPECT_TRUE(memory().xpositive_facts().empty());
+  EXPECT_TRUE(memory().xnegative_facts().empty());
 
   host.script({ScriptedBoxHost::press(1)});
   EXPECT_FALSE(test(short_coat));

@@ -14,6 +14,8 @@ using kundar::dog_is;
 using kundar::it_is;
 using kundar_test::ConsultationTest;
 using kundar_test::remembered;
+using kundar_test::remembered_no;
+using kundar_test::remembered_yes;
 using platform::Symbol;
 using platform::Text;
 
@@ -46,33 +48,28 @@ TEST_F(BreedSearch, AnswersOfFailedRulesStayRemembered) {
   ASSERT_TRUE(breed);
   EXPECT_EQ(breed->text(), "ирландский сеттер"_t.view());
 
-  std::vector<Text> yes, no;
-  for (std::size_t i = 0; i < kundar::fact_db.xpositive.size(); ++i)
-    yes.push_back(kundar::fact_db.xpositive[i].attribute.text());
-  for (std::size_t i = 0; i < kundar::fact_db.xnegative.size(); ++i)
-    no.push_back(kundar::fact_db.xnegative[i].attribute.text());
-  EXPECT_EQ(yes, (std::vector<Text>{"короткую шерсть"_t, "рост меньше 22 дюймов"_t, "свисающий хвост"_t,
-                                    "длинные уши"_t, "рост больше 30 дюймов"_t, "длинную шерсть"_t}));
-  EXPECT_EQ(no, (std::vector<Text>{"хороший характер"_t}));
+  EXPECT_EQ(remembered_yes(), (std::vector<Text>{"короткую шерсть"_t, "рост меньше 22 дюймов"_t, "свисающий хвост"_t,
+                                                 "длинные уши"_t, "рост больше 30 дюймов"_t, "длинную шерсть"_t}));
+  EXPECT_EQ(remembered_no(), (std::vector<Text>{"хороший характер"_t}));
 }
 
 TEST_F(BreedSearch, FailsWhenNoRuleHolds) {
   answer_yes_to({});
   EXPECT_FALSE(dog_is());
-  EXPECT_EQ(kundar::fact_db.xnegative.size(), 2u);
-  EXPECT_TRUE(kundar::fact_db.xpositive.empty());
+  EXPECT_EQ(kundar::answer_memory().xnegative_facts().size(), 2u);
+  EXPECT_TRUE(kundar::answer_memory().xpositive_facts().empty());
 }
 
 TEST_F(BreedSearch, ARuleCanHoldOnEarlierAnswersAlone) {
   // Everything a collie needs, remembered beforehand: no question at all.
   const Symbol has = Symbol::intern("имеет"_t);
-  kundar::remember(Symbol::intern("собака имеет"_t), Symbol::intern("короткую шерсть"_t), 2);
-  kundar::remember(Symbol::intern("собака имеет"_t), Symbol::intern("длинную шерсть"_t), 1);
-  kundar::remember(has, Symbol::intern("рост меньше 22 дюймов"_t), 2);
-  kundar::remember(has, Symbol::intern("рост больше 30 дюймов"_t), 1);
-  kundar::remember(has, Symbol::intern("длинные уши"_t), 2);
-  kundar::remember(has, Symbol::intern("свисающий хвост"_t), 1);
-  kundar::remember(has, Symbol::intern("хороший характер"_t), 1);
+  kundar::answer_memory().remember(Symbol::intern("собака имеет"_t), Symbol::intern("короткую шерсть"_t), 2);
+  kundar::answer_memory().remember(Symbol::intern("собака имеет"_t), Symbol::intern("длинную шерсть"_t), 1);
+  kundar::answer_memory().remember(has, Symbol::intern("рост меньше 22 дюймов"_t), 2);
+  kundar::answer_memory().remember(has, Symbol::intern("рост больше 30 дюймов"_t), 1);
+  kundar::answer_memory().remember(has, Symbol::intern("длинные уши"_t), 2);
+  kundar::answer_memory().remember(has, Symbol::intern("свисающий хвост"_t), 1);
+  kundar::answer_memory().remember(has, Symbol::intern("хороший характер"_t), 1);
   const auto breed = dog_is();
   ASSERT_TRUE(breed);
   EXPECT_EQ(breed->text(), "колли"_t.view());

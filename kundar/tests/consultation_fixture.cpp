@@ -44,10 +44,25 @@ BoxRecord no_breed_error() {
   return box;
 }
 
-std::size_t remembered() { return kundar::fact_db.xpositive.size() + kundar::fact_db.xnegative.size(); }
+std::size_t remembered() {
+  return kundar::answer_memory().xpositive_facts().size() + kundar::answer_memory().xnegative_facts().size();
+}
 
-void ConsultationTest::SetUp() { kundar::clear(); }
-void ConsultationTest::TearDown() { kundar::clear(); }
+namespace {
+
+std::vector<Text> attributes_of(const platform::FactChain<kundar::Condition>& facts) {
+  std::vector<Text> found;
+  for (std::size_t i = 0; i < facts.size(); ++i) found.emplace_back(facts[i].attribute.text());
+  return found;
+}
+
+}  // namespace
+
+std::vector<Text> remembered_yes() { return attributes_of(kundar::answer_memory().xpositive_facts()); }
+std::vector<Text> remembered_no() { return attributes_of(kundar::answer_memory().xnegative_facts()); }
+
+void ConsultationTest::SetUp() { kundar::answer_memory().clear(); }
+void ConsultationTest::TearDown() { kundar::answer_memory().clear(); }
 
 void ConsultationTest::answer_yes_to(std::set<Text> yes_attributes) {
   host.answer_questions_with([yes = std::move(yes_attributes)](const BoxRecord& box) {

@@ -40,6 +40,9 @@ BoxRecord no_breed_error();
 
 // How many answers the memory holds, of both kinds.
 std::size_t remembered();
+// The attributes of the remembered "Да" / "Нет" answers, oldest first.
+std::vector<Text> remembered_yes();
+std::vector<Text> remembered_no();
 
 class ConsultationTest : public ::testing::Test {
  protected:

@@ -139,7 +139,7 @@ class ClosingBoxHost : public platform::ScriptedBoxHost {
 };
 
 TEST(KundarVerdictBox, AnswersAreForgottenOnlyOnceItIsClosed) {
-  kundar::clear();
+  kundar::answer_memory().clear();
   ClosingBoxHost closing;
   platform::BoxHostGuard guard(closing);
   closing.answer_questions_with([](const BoxRecord&) { return 0; });

@@ -135,21 +135,17 @@ TEST_F(EveryAnswer, SearchRemembersExactlyWhatItAsked) {
   for (unsigned bits = 0; bits < 256; ++bits) {
     const Answers yes(bits);
     SCOPED_TRACE("answers " + yes.to_string());
-    kundar::clear();
+    kundar::answer_memory().clear();
     host.clear_boxes();
     answer(yes);
 
     kundar::dog_is();
 
-    std::vector<Text> expected_yes, expected_no, remembered_yes, remembered_no;
+    std::vector<Text> expected_yes, expected_no;
     for (std::size_t condition : asked())
       (yes[condition] ? expected_yes : expected_no).push_back(conditions()[condition].attribute);
-    for (std::size_t i = 0; i < kundar::fact_db.xpositive.size(); ++i)
-      remembered_yes.push_back(kundar::fact_db.xpositive[i].attribute.text());
-    for (std::size_t i = 0; i < kundar::fact_db.xnegative.size(); ++i)
-      remembered_no.push_back(kundar::fact_db.xnegative[i].attribute.text());
-    EXPECT_EQ(remembered_yes, expected_yes);
-    EXPECT_EQ(remembered_no, expected_no);
+    EXPECT_EQ(remembered_yes(), expected_yes);
+    EXPECT_EQ(remembered_no(), expected_no);
   }
 }
 

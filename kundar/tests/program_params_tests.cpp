@@ -2,8 +2,8 @@
 #include <gtest/gtest.h>
 
 #include "consultation_fixture.h"
-#include "frame/frame.h"
 #include "kundar/answer_memory.h"
+#include "kundar/program_params.h"
 
 namespace {
 
@@ -13,7 +13,7 @@ using kundar_test::remembered;
 using platform::BoxKind;
 
 TEST(KundarProgramParams, FixedValues) {
-  const frame::ProgramParams& params = frame::program_params();
+  const frame::ProgramParams& params = kundar::program_params();
   EXPECT_EQ(params.title, "Экспертная система, базирующаяся на правилах"_t.view());
   EXPECT_EQ(params.application_name, "kundar_win");
   EXPECT_EQ(params.help_file, "kundar_win.hlp");
@@ -25,8 +25,8 @@ using KundarActions = ConsultationTest;
 
 TEST_F(KundarActions, ConsultationActionRunsAConsultationAndSucceeds) {
   answer_yes_to({});
-  ASSERT_TRUE(frame::program_params().consultation_action);
-  EXPECT_TRUE(frame::program_params().consultation_action());
+  ASSERT_TRUE(kundar::program_params().consultation_action);
+  EXPECT_TRUE(kundar::program_params().consultation_action());
   EXPECT_EQ(question_boxes().size(), 2u);
   ASSERT_EQ(verdict_boxes().size(), 1u);
   EXPECT_EQ(verdict_boxes()[0].kind, BoxKind::Error);
@@ -34,9 +34,9 @@ TEST_F(KundarActions, ConsultationActionRunsAConsultationAndSucceeds) {
 }
 
 TEST_F(KundarActions, ExitActionDoesNothingAndSucceeds) {
-  kundar::remember(platform::Symbol::intern("имеет"_t), platform::Symbol::intern("длинные уши"_t), 1);
-  ASSERT_TRUE(frame::program_params().exit_action);
-  EXPECT_TRUE(frame::program_params().exit_action());
+  kundar::answer_memory().remember(platform::Symbol::intern("имеет"_t), platform::Symbol::intern("длинные уши"_t), 1);
+  ASSERT_TRUE(kundar::program_params().exit_action);
+  EXPECT_TRUE(kundar::program_params().exit_action());
   EXPECT_TRUE(host.boxes().empty());
   EXPECT_EQ(remembered(), 1u);
 }

@@ -6,6 +6,7 @@
 
 #include "frame/frame.h"
 #include "kundar/answer_memory.h"
+#include "kundar/program_params.h"
 #include "platform/testing.h"
 
 namespace {
@@ -30,11 +31,11 @@ TEST(ConsultationOnScreen, FromTheMenuCommandToTheVerdict) {
   bool memory_empty_after = false;
   gui::at_start([&] {
     gui::choose_menu(frame::id_consultation);
-    memory_empty_after = kundar::fact_db.xpositive.empty() && kundar::fact_db.xnegative.empty();
+    memory_empty_after = kundar::answer_memory().xpositive_facts().empty() && kundar::answer_memory().xnegative_facts().empty();
     gui::choose_menu(frame::id_exit);
   });
 
-  EXPECT_EQ(frame::run(0, nullptr), 0);
+  EXPECT_EQ(frame::run(kundar::program_params(), 0, nullptr), 0);
   gui::on_each_box({});
 
   const std::vector<Text> yes_no = {"Да"_t, "Нет"_t};
@@ -66,7 +67,7 @@ TEST(ConsultationOnScreen, NoBreedEndsWithTheErrorBox) {
     gui::choose_menu(frame::id_exit);
   });
 
-  EXPECT_EQ(frame::run(0, nullptr), 0);
+  EXPECT_EQ(frame::run(kundar::program_params(), 0, nullptr), 0);
   gui::on_each_box({});
 
   ASSERT_EQ(seen.size(), 3u);

@@ -3,9 +3,12 @@
 #pragma once
 
 #include <QLabel>
+#include <QPointer>
 
 #include "platform/gui.h"
 #include "platform/toolbox.h"
+
+class QWindow;
 
 namespace platform::qt {
 
@@ -20,11 +23,21 @@ class ContextField : public QLabel {
   void show_help(const QString& help) { setText(help); }
   void show_initial_text() { setText(initial_text_); }
 
+ protected:
+  void showEvent(QShowEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
  private:
+  // Shows the help text of the control that `under` is or lies in, or the
+  // initial text when that is none of the parent window's controls.
+  void follow(QWidget* under);
+  void follow_pointer_later();
+
   int id_;
   bool context_;
   Window parent_window_;
   QString initial_text_;
+  QPointer<QWindow> watched_;
 };
 
 // Every tb_context field of the toolbars of `parent_window`.

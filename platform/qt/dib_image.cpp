@@ -1,6 +1,5 @@
 #include "platform/qt/dib_image.h"
 
-#include <QBitmap>
 #include <QPixmap>
 #include <algorithm>
 #include <cstdint>
@@ -81,24 +80,6 @@ QIcon icon_from_resource(const IconResource& icon) {
 QIcon application_icon() {
   const IconResource* icon = resources().icon(resources().application_icon);
   return icon ? icon_from_resource(*icon) : QIcon();
-}
-
-std::optional<QCursor> cursor_from_resource(const CursorResource& cursor) {
-  constexpr int side = 32;
-  constexpr std::size_t plane_size = side / 8 * side;
-  if (cursor.and_plane.size() < plane_size || cursor.xor_plane.size() < plane_size) return std::nullopt;
-  // Qt's planes: mask 1 = drawn; bitmap 1 = black where drawn, inverted where not.
-  uchar bitmap_bits[plane_size];
-  uchar mask_bits[plane_size];
-  for (std::size_t i = 0; i < plane_size; ++i) {
-    const std::uint8_t a = cursor.and_plane[i];
-    const std::uint8_t x = cursor.xor_plane[i];
-    bitmap_bits[i] = static_cast<uchar>(~(a ^ x));
-    mask_bits[i] = static_cast<uchar>(~a);
-  }
-  const QBitmap bitmap = QBitmap::fromData(QSize(side, side), bitmap_bits, QImage::Format_Mono);
-  const QBitmap mask = QBitmap::fromData(QSize(side, side), mask_bits, QImage::Format_Mono);
-  return QCursor(bitmap, mask, cursor.hot_x, cursor.hot_y);
 }
 
 std::optional<QPixmap> drag_pixmap_from_resource(const CursorResource& cursor) {

@@ -2,7 +2,6 @@
 // cursor, turned into Qt images.
 #pragma once
 
-#include <QCursor>
 #include <QIcon>
 #include <QImage>
 #include <QPixmap>
@@ -21,10 +20,7 @@ QIcon icon_from_resource(const IconResource& icon);
 // The application icon of the installed resources (a null icon when none).
 QIcon application_icon();
 
-// A monochrome cursor from its AND and XOR planes (nothing when malformed).
-std::optional<QCursor> cursor_from_resource(const CursorResource& cursor);
-
-// The same cursor as the picture of a drag: transparent where the screen
+// A monochrome cursor, from its AND and XOR planes, as the picture of a drag: transparent where the screen
 // shows through, black or white elsewhere, and padded with transparency so
 // that the hot spot is the pixmap's centre (nothing when malformed).
 std::optional<QPixmap> drag_pixmap_from_resource(const CursorResource& cursor);

@@ -26,8 +26,9 @@ HandlerOutcome send_event(Window window, const Event& event) {
     const std::optional<long> result = handler(window, event);
     if (!result) return {};
     return {HandlerOutcome::Handled, *result};
-  } catch (const RuntimeError& error) {
-    report_runtime_error(error);
+  } catch (const std::exception& exception) {
+    // Any failure of the handler ends that handler only: the box, and the program goes on.
+    report_runtime_error(runtime_error_of(exception));
     return {HandlerOutcome::Failed, 0};
   }
 }

@@ -1,6 +1,6 @@
 // The test driver: toolbar buttons and text fields, as the mouse meets them.
 #include <QCoreApplication>
-#include <QEnterEvent>
+#include <QCursor>
 #include <QMouseEvent>
 #include <QToolBar>
 #include <QAccessible>
@@ -63,20 +63,19 @@ std::vector<ToolbarButtonInfo> toolbar_buttons() {
   return infos;
 }
 
+// The real pointer moves, so the window sees what a user's mouse makes it see.
 void hover_toolbar_button(int id) {
   qt::ToolbarButton* button = button_of(id);
   if (button == nullptr) return;
-  const QPointF local = QRectF(button->rect()).center();
-  QEnterEvent event(local, local, button->mapToGlobal(local));
-  QCoreApplication::sendEvent(button, &event);
+  QCursor::setPos(button->mapToGlobal(button->rect().center()));
   process_events();
 }
 
+// Off the button, onto the middle of the MDI client area.
 void leave_toolbar_button(int id) {
-  qt::ToolbarButton* button = button_of(id);
-  if (button == nullptr) return;
-  QEvent event(QEvent::Leave);
-  QCoreApplication::sendEvent(button, &event);
+  qt::TaskWindow* task = qt::current_task_window();
+  if (button_of(id) == nullptr || task == nullptr) return;
+  QCursor::setPos(task->mapToGlobal(task->mdi_rect().center()));
   process_events();
 }
 

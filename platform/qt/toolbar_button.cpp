@@ -4,7 +4,6 @@
 #include <QPainter>
 #include <QToolTip>
 
-#include "platform/qt/context_field.h"
 #include "platform/qt/dib_image.h"
 #include "platform/qt/event_dispatch.h"
 #include "platform/qt/text_qt.h"
@@ -56,16 +55,9 @@ void ToolbarButton::mouseReleaseEvent(QMouseEvent* event) {
   QAbstractButton::mouseReleaseEvent(event);
 }
 
-void ToolbarButton::enterEvent(QEnterEvent* event) {
-  QAbstractButton::enterEvent(event);
-  const QString help = to_qstring(texts_.help);
-  for (ContextField* field : context_fields_of(parent_window_)) field->show_help(help);
-}
-
 void ToolbarButton::leaveEvent(QEvent* event) {
   QAbstractButton::leaveEvent(event);
   QToolTip::hideText();
-  for (ContextField* field : context_fields_of(parent_window_)) field->show_initial_text();
 }
 
 }  // namespace platform::qt

@@ -1,4 +1,5 @@
-// A toolbar push button painted from its raised and pressed bitmaps.
+// A toolbar push button painted from its raised and pressed bitmaps. The
+// help line finds it under the pointer by itself (context_field.h).
 #pragma once
 
 #include <QAbstractButton>
@@ -26,7 +27,6 @@ class ToolbarButton : public QAbstractButton {
  protected:
   void paintEvent(QPaintEvent* event) override;
   void mouseReleaseEvent(QMouseEvent* event) override;
-  void enterEvent(QEnterEvent* event) override;
   void leaveEvent(QEvent* event) override;
 
  private:

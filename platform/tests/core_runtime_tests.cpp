@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <functional>
 #include <limits>
+#include <new>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -85,6 +88,37 @@ TEST(RuntimeErrorMessages, KnownNumbersHaveTheirMessage) {
   EXPECT_EQ(platform::runtime_error_message(6050), "Dialog resource not found");
   EXPECT_EQ(platform::runtime_error_message(6053), "Menu resource not found");
   EXPECT_TRUE(contains(platform::runtime_error_message(4242), "4242"));
+}
+
+TEST(RuntimeErrorOf, EveryExceptionBecomesARunTimeErrorOfThePlatform) {
+  struct Case {
+    const char* name;
+    std::function<void()> raise;
+    int code;
+    std::string message;
+    bool positioned;
+  };
+  const Case cases[] = {
+      {"a run-time error stays itself", [] { platform::add_checked(max32, 1); }, 1031, "Integer overflow", true},
+      {"memory exhaustion", [] { throw std::bad_alloc(); }, 1001, "Out of memory", false},
+      {"an impossible allocation size", [] { throw std::bad_array_new_length(); }, 1001, "Out of memory", false},
+      {"any other exception, with its text", [] { throw std::out_of_range("index 7"); }, 1000,
+       "Unexpected exception: index 7", false},
+  };
+  for (const Case& c : cases) {
+    try {
+      c.raise();
+      ADD_FAILURE() << c.name << ": nothing thrown";
+    } catch (const std::exception& e) {
+      const platform::RuntimeError error = platform::runtime_error_of(e);
+      EXPECT_EQ(error.code(), c.code) << c.name;
+      EXPECT_EQ(error.message(), c.message) << c.name;
+      EXPECT_EQ(error.position().has_value(), c.positioned) << c.name;
+      EXPECT_EQ(error.module(), "core_runtime_tests") << c.name;  // where it arose, or where it was caught
+    }
+  }
+  EXPECT_EQ(platform::runtime_error_message(1001), "Out of memory");
+  EXPECT_EQ(platform::runtime_error_message(1000), "Unexpected exception");
 }
 
 namespace {

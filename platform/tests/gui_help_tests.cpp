@@ -9,8 +9,10 @@
 #include <QScrollBar>
 #include <QTest>
 #include <QTextBrowser>
+#include <QToolBar>
 #include <QWindow>
 #include <string>
+#include <sys/stat.h>
 
 #include "gui_window_fixture.h"
 #include "platform/boxes.h"
@@ -18,8 +20,10 @@
 #include "platform/qt/help_viewer.h"
 #include "platform/qt/modal.h"
 #include "platform/qt/qt_box_host.h"
+#include "platform/qt/task_window.h"
 #include "platform/qt/text_qt.h"
 #include "platform/runtime.h"
+#include "platform/toolbox.h"
 #include "platform/testing.h"
 
 using namespace platform::literals;
@@ -71,7 +75,7 @@ TEST_F(HelpViewer, ShowsAnHtmlFileBesideTheProgram) {
   EXPECT_TRUE(contains(shown, "Contents")) << shown;
   EXPECT_TRUE(contains(shown, "Собаки и породы"_t)) << "UTF-8 on disk, shown as the letters";
   EXPECT_FALSE(contains(shown, "<h1>")) << "shown as HTML";
-  EXPECT_EQ(platform::qt::open_help_viewer()->windowTitle(), probe);
+  EXPECT_EQ(platform::qt::open_help_viewer()->windowTitle(), QStringLiteral("Help")) << "no program window to name it after";
 }
 
 TEST_F(HelpViewer, ShowsAFileWithoutATagAsPlainText) {
@@ -86,10 +90,158 @@ TEST_F(HelpViewer, AMissingFileIsSaidPlainly) {
   EXPECT_EQ(gui::help_viewer_text(), "The help file torvik_win_absent.hlp was not found beside the program.");
 }
 
-TEST_F(HelpViewer, AFolderOfThatNameIsNoHelpFile) {
-  ASSERT_TRUE(QDir(beside_program()).mkdir(folder));
-  platform::gui_ShowHelp(platform::qt::from_qstring(folder));
-  EXPECT_TRUE(contains(gui::help_viewer_text(), "was not found beside the program"));
+TEST_F(HelpViewer, OpensOnlyARegularFileAndSaysWhyNot) {
+  const QDir dir(beside_program());
+  const QString pid = QString::number(QCoreApplication::applicationPid());
+  const QString fifo = QStringLiteral("gui_help_fifo_%1.hlp").arg(pid);
+  const QString to_zero = QStringLiteral("gui_help_zero_%1.hlp").arg(pid);
+  const QString dangling = QStringLiteral("gui_help_dangling_%1.hlp").arg(pid);
+  ASSERT_TRUE(dir.mkdir(folder));
+  ASSERT_EQ(::mkfifo(QFile::encodeName(dir.filePath(fifo)).constData(), 0600), 0);
+  written_.push_back(dir.filePath(fifo));
+  ASSERT_TRUE(QFile::link(QStringLiteral("/dev/zero"), dir.filePath(to_zero)));
+  written_.push_back(dir.filePath(to_zero));
+  ASSERT_TRUE(QFile::link(dir.filePath(QStringLiteral("gui_help_nothing_%1.hlp").arg(pid)), dir.filePath(dangling)));
+  written_.push_back(dir.filePath(dangling));
+  struct Case {
+    QString name;
+    const char* said;
+  };
+  const Case cases[] = {
+      {folder, "cannot be read."},       // a directory
+      {fifo, "cannot be read."},         // opening it would wait for a writer
+      {to_zero, "cannot be read."},      // a device, endless
+      {dangling, "was not found beside the program."},
+      {QStringLiteral("gui_help_absent_%1.hlp").arg(pid), "was not found beside the program."},
+  };
+  for (const Case& c : cases) {
+    platform::gui_ShowHelp(platform::qt::from_qstring(c.name));
+    EXPECT_TRUE(gui::help_viewer_open()) << c.name.toStdString();
+    EXPECT_EQ(gui::help_viewer_text(), "The help file " + platform::qt::from_qstring(c.name) + " " + c.said);
+  }
+}
+
+// A file at the bound is shown, one byte more is not; a huge sparse file is
+// refused without reading it.
+TEST_F(HelpViewer, RefusesAFileLargerThanTheBound) {
+  using platform::qt::max_help_file_bytes;
+  const QByteArray line = "Help on dogs and their breeds, line after line.\n";
+  QByteArray at_bound;
+  at_bound.reserve(max_help_file_bytes);
+  while (at_bound.size() + line.size() <= max_help_file_bytes) at_bound += line;
+  at_bound += QByteArray(max_help_file_bytes - at_bound.size() - 4, 'x') + " end";
+  ASSERT_EQ(at_bound.size(), max_help_file_bytes);
+  write_beside(probe, at_bound);
+  platform::gui_ShowHelp(probe_text());
+  const Text shown = gui::help_viewer_text();
+  EXPECT_EQ(shown.size(), static_cast<std::size_t>(max_help_file_bytes)) << "the whole file, to its last byte";
+  EXPECT_EQ(shown.substr(shown.size() - 4), " end");
+
+  const Text too_large = "The help file " + probe_text() + " is too large to show (more than 4 MB).";
+  for (const qint64 size : {max_help_file_bytes + 1, qint64(1) << 40}) {
+    QFile file(QDir(beside_program()).filePath(probe));
+    ASSERT_TRUE(file.resize(size)) << "sparse: no disk is used";
+    platform::gui_ShowHelp(probe_text());
+    EXPECT_EQ(gui::help_viewer_text(), too_large) << size;
+  }
+}
+
+// Nested tables take Qt's layout exponentially longer at each level; lists
+// and divisions count towards the same bound.
+TEST(HelpNesting, CountsTheBlockElementsOpenAtOnce) {
+  struct Case {
+    const char* html;
+    int depth;
+  };
+  const Case cases[] = {
+      {"plain text, no tags", 0},
+      {"<html><body><h1>Contents</h1><p>one<p>two<br><b>bold</b></body></html>", 0},
+      {"<table><tr><td><table><tr><td>x</td></tr></table></td></tr></table>", 2},
+      {"<TABLE border=1><Tr><TD><Ul><li>a<li>b</UL></td></tr></table>", 2},
+      {"<div><div></div><div><ol><li>x</ol></div></div>", 3},
+      {"<table></table><table></table><table></table>", 1},
+      {"<dl><dd><blockquote>q</blockquote></dl>", 2},
+      {"<tablex><divider><ulterior><tbody><td><li>", 0},
+      {"<!-- <table><table><table> --><table>", 1},
+      {"<!-- never closed <table><table>", 0},
+      {"</div></div></div><div>", 1},
+      {"<div\n class=a><div/><table\t>", 3},
+      {"<div><div>left open<div>", 3},
+      {"a < b and c <div", 1},
+      {"", 0},
+  };
+  for (const Case& c : cases) EXPECT_EQ(platform::qt::help_nesting_depth(c.html), c.depth) << c.html;
+}
+
+namespace {
+
+QByteArray nested(const std::vector<const char*>& kinds, int levels) {
+  QByteArray open, close;
+  for (int i = 0; i < levels; ++i) {
+    const QByteArray kind = kinds[static_cast<std::size_t>(i) % kinds.size()];
+    if (kind == "table") {
+      open += "<table border=1><tr><td>level ";
+      close.prepend("</td></tr></table>");
+    } else {
+      open += "<" + kind + "><li>level ";
+      close.prepend("</li></" + kind + ">");
+    }
+  }
+  return "<html><body>" + open + "deepest" + close + "</body></html>";
+}
+
+}  // namespace
+
+TEST_F(HelpViewer, RefusesAPageNestedDeeperThanTheBound) {
+  using platform::qt::max_help_nesting;
+  const Text too_deep = "The help file " + probe_text() + " is nested too deeply to show (more than 12 levels).";
+  struct Case {
+    std::vector<const char*> kinds;
+    int levels;
+    bool shown;
+  };
+  const Case cases[] = {
+      {{"table"}, max_help_nesting, true},
+      {{"table"}, max_help_nesting + 1, false},
+      {{"ul", "table", "div"}, max_help_nesting, true},
+      {{"ul", "table", "div"}, max_help_nesting + 1, false},
+      {{"table"}, 24, false},
+  };
+  for (const Case& c : cases) {
+    write_beside(probe, nested(c.kinds, c.levels));
+    platform::gui_ShowHelp(probe_text());
+    const Text shown = gui::help_viewer_text();
+    if (c.shown)
+      EXPECT_TRUE(contains(shown, "deepest")) << c.levels << " levels: " << shown;
+    else
+      EXPECT_EQ(shown, too_deep) << c.levels << " levels";
+  }
+}
+
+// A run of characters that Qt cannot break takes its layout time that grows
+// with the square of the run: a file of zeros would freeze the viewer.
+TEST_F(HelpViewer, RefusesAWordTooLongToLayOut) {
+  using platform::qt::max_help_word_bytes;
+  const Text too_long =
+      "The help file " + probe_text() + " has a word too long to show (more than 16384 characters).";
+  struct Case {
+    QByteArray contents;
+    bool shown;
+  };
+  const Case cases[] = {
+      {"start " + QByteArray(max_help_word_bytes, 'a') + " end", true},
+      {"start " + QByteArray(max_help_word_bytes + 1, 'a') + " end", false},
+      {"<p>" + QByteArray(max_help_word_bytes - 7, 'b') + "</p>", true},  // the tags are part of the run
+      {"<p>" + QByteArray(max_help_word_bytes / 2, 'b') + "<b>" + QByteArray(max_help_word_bytes / 2, 'b') + "</b></p>",
+       false},
+      {QByteArray(64 * 1024, '\0'), false},
+  };
+  for (const Case& c : cases) {
+    write_beside(probe, c.contents);
+    platform::gui_ShowHelp(probe_text());
+    const Text shown = gui::help_viewer_text();
+    EXPECT_EQ(shown == too_long, !c.shown) << c.contents.left(20).toStdString() << "... of " << c.contents.size();
+  }
 }
 
 TEST_F(HelpViewer, LooksOnlyBesideTheProgram) {
@@ -141,7 +293,7 @@ TEST_F(HelpViewer, ASecondCallReusesTheViewerAndOpensAtTheStart) {
 
   platform::gui_ShowHelp("another_absent.hlp");
   EXPECT_EQ(platform::qt::open_help_viewer(), first);
-  EXPECT_EQ(first->windowTitle(), QStringLiteral("another_absent.hlp"));
+  EXPECT_EQ(gui::help_viewer_text(), "The help file another_absent.hlp was not found beside the program.");
 }
 
 TEST_F(HelpViewer, ClosingAndOpeningAgain) {
@@ -370,4 +522,136 @@ TEST_F(HelpBesideBoxes, TheViewerEndsWithTheTaskWindow) {
   EXPECT_TRUE(left_after_destroy) << "until gui_Init is done with the window";
   EXPECT_TRUE(viewer.isNull()) << "the viewer does not outlive gui_Init";
   EXPECT_EQ(platform::qt::open_help_viewer(), nullptr);
+}
+
+// The viewer beside a task window with both bars, as the programs have it.
+namespace {
+
+class HelpOverTaskWindow : public gui_test::GuiTest {
+ protected:
+  void TearDown() override { gui::close_help_viewer(); }
+
+  // Runs the task window with a toolbar and a help line and the steps.
+  void run(std::function<void()> steps) {
+    using namespace gui_test;
+    std::vector<std::string> log;
+    run_task_window(recording(log,
+                              [](Window w, const Event& e) -> std::optional<long> {
+                                if (std::holds_alternative<e_create>(e)) {
+                                  TOOLBAR_CREATE(tb_top, w, {test_button(10035, "Help;Help")});
+                                  TOOLBAR_CREATE(tb_bottom, w, {test_help_line()});
+                                  return 0;
+                                }
+                                return std::nullopt;
+                              }),
+                    {[steps] {
+                      steps();
+                      gui::close_task_window();
+                    }});
+  }
+
+  static platform::qt::TaskWindow* task() { return platform::qt::current_task_window(); }
+  // A widget's rectangle on the screen.
+  static QRect on_screen(const QWidget* w, const QRect& r) { return QRect(w->mapToGlobal(r.topLeft()), r.size()); }
+  static QToolBar* bar(Qt::ToolBarArea area) {
+    for (QToolBar* b : task()->findChildren<QToolBar*>(Qt::FindDirectChildrenOnly))
+      if (task()->toolBarArea(b) == area) return b;
+    return nullptr;
+  }
+  static int viewers() {
+    int count = 0;
+    for (QWidget* w : QApplication::topLevelWidgets())
+      if (qobject_cast<platform::qt::HelpViewer*>(w) != nullptr && w->isVisible()) ++count;
+    return count;
+  }
+};
+
+}  // namespace
+
+TEST_F(HelpOverTaskWindow, OpensOverTheClientAreaBelowTheBarsNamedAfterTheProgram) {
+  QRect viewer_frame, client_area, toolbar, help_line;
+  QString title;
+  run([&] {
+    platform::gui_ShowHelp("absent.hlp");
+    gui::process_events();
+    platform::qt::HelpViewer* viewer = platform::qt::open_help_viewer();
+    ASSERT_NE(viewer, nullptr);
+    viewer_frame = viewer->frameGeometry();
+    title = viewer->windowTitle();
+    client_area = on_screen(task(), task()->mdi_rect());
+    toolbar = on_screen(bar(Qt::TopToolBarArea), bar(Qt::TopToolBarArea)->rect());
+    help_line = on_screen(bar(Qt::BottomToolBarArea), bar(Qt::BottomToolBarArea)->rect());
+  });
+  EXPECT_TRUE(client_area.contains(viewer_frame))
+      << "viewer " << viewer_frame.x() << "," << viewer_frame.y() << " " << viewer_frame.width() << "x"
+      << viewer_frame.height() << " in " << client_area.x() << "," << client_area.y() << " " << client_area.width()
+      << "x" << client_area.height();
+  EXPECT_GT(viewer_frame.top(), toolbar.bottom()) << "below the menu bar and the toolbar";
+  EXPECT_LT(viewer_frame.bottom(), help_line.top()) << "above the help line";
+  EXPECT_GE(viewer_frame.width() * 2, client_area.width()) << "and big enough to read";
+  EXPECT_EQ(title, platform::qt::to_qstring("Тест"_t) + QStringLiteral(" - Help"));
+}
+
+TEST_F(HelpOverTaskWindow, EscCtrlWAndTheCloseBoxCloseIt) {
+  struct Case {
+    const char* way;
+    std::function<void(QWindow*)> close;
+  };
+  const Case cases[] = {
+      {"Esc", [](QWindow* w) { QTest::keyClick(w, Qt::Key_Escape); }},
+      {"Ctrl+W", [](QWindow* w) { QTest::keyClick(w, Qt::Key_W, Qt::ControlModifier); }},
+      // What a window manager's close box asks of the window.
+      {"close box", [](QWindow* w) { w->close(); }},
+  };
+  struct Seen {
+    bool open_before = false, open_after = true, task_there = false;
+  };
+  std::vector<Seen> seen;
+  run([&] {
+    for (const Case& c : cases) {
+      Seen s;
+      platform::gui_ShowHelp("absent.hlp");
+      gui::process_events();
+      s.open_before = gui::help_viewer_open();
+      c.close(platform::qt::open_help_viewer()->windowHandle());
+      gui::process_events();
+      s.open_after = gui::help_viewer_open();
+      s.task_there = gui::task_window_exists();
+      seen.push_back(s);
+    }
+  });
+  ASSERT_EQ(seen.size(), std::size(cases));
+  for (std::size_t i = 0; i < seen.size(); ++i) {
+    EXPECT_TRUE(seen[i].open_before) << cases[i].way;
+    EXPECT_FALSE(seen[i].open_after) << cases[i].way << " closes the viewer";
+    EXPECT_TRUE(seen[i].task_there) << cases[i].way << " leaves the program running";
+  }
+}
+
+TEST_F(HelpOverTaskWindow, HelpAgainBringsTheOneViewerToTheFrontWhereTheUserLeftIt) {
+  bool task_was_active = false, viewer_active = false, same = false;
+  QPoint left_at, now_at;
+  int count = 0;
+  run([&] {
+    platform::gui_ShowHelp("absent.hlp");
+    gui::process_events();
+    QPointer<platform::qt::HelpViewer> first = platform::qt::open_help_viewer();
+    ASSERT_NE(first, nullptr);
+    first->move(first->pos() + QPoint(30, 20));  // the user moves it
+    left_at = first->pos();
+    task()->activateWindow();
+    gui::process_events();
+    task_was_active = QApplication::activeWindow() == task();
+    platform::gui_ShowHelp("absent.hlp");
+    gui::process_events();
+    same = platform::qt::open_help_viewer() == first;
+    viewer_active = QApplication::activeWindow() == first;
+    now_at = first->pos();
+    count = viewers();
+  });
+  EXPECT_TRUE(task_was_active) << "the task window had been brought forward";
+  EXPECT_TRUE(same);
+  EXPECT_TRUE(viewer_active) << "the viewer comes to the front and takes the keyboard";
+  EXPECT_EQ(now_at, left_at);
+  EXPECT_EQ(count, 1);
 }

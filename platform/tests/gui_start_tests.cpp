@@ -1,5 +1,7 @@
 // The start of a program: resources, the start goal, and the exit status.
 #include <climits>
+#include <new>
+#include <stdexcept>
 
 #include "platform/boxes.h"
 #include "platform/runtime.h"
@@ -62,6 +64,59 @@ TEST_F(Start, ARunTimeErrorOutsideEveryHandlerIsReportedAndBecomesTheExitStatus)
     EXPECT_EQ(boxes_.boxes()[0].caption, "Program Error") << c.name;
     EXPECT_NE(boxes_.boxes()[0].text.find(std::to_string(c.code)), Text::npos) << c.name;
   }
+}
+
+// Exceptions that are no run-time error of their own, and what they become.
+struct ForeignException {
+  const char* name;
+  std::function<void()> raise;
+  int code;
+  const char* message;
+};
+const ForeignException foreign_exceptions[] = {
+    {"memory exhausted", [] { throw std::bad_alloc(); }, err_out_of_memory, "Out of memory"},
+    {"any other exception", [] { throw std::logic_error("broken"); }, err_unexpected_exception,
+     "Unexpected exception: broken"},
+};
+
+void expect_program_error_box(const BoxRecord& box, int code, const char* message, const char* name) {
+  EXPECT_EQ(box.kind, BoxKind::ProgramError) << name;
+  EXPECT_EQ(box.caption, "Program Error") << name;
+  EXPECT_NE(box.text.find("Error " + std::to_string(code)), Text::npos) << name << ": " << box.text;
+  EXPECT_NE(box.text.find(message), Text::npos) << name << ": " << box.text;
+}
+
+TEST_F(Start, AnyExceptionInAHandlerIsReportedAsARunTimeErrorAndTheProgramGoesOn) {
+  for (const ForeignException& c : foreign_exceptions) {
+    boxes_ = ScriptedBoxHost();  // no boxes and no beeps yet
+    std::vector<std::string> log;
+    const int status = run(test_resources(), [&] {
+      run_task_window(recording(log,
+                                [&c](Window, const Event& e) -> std::optional<long> {
+                                  if (const auto* m = std::get_if<e_menu>(&e); m && m->id == id_first) c.raise();
+                                  return std::nullopt;
+                                }),
+                      first_two_commands_then_close(log));
+    });
+    EXPECT_EQ(status, 0) << c.name;
+    EXPECT_EQ(without_sizes(log),
+              (std::vector<std::string>{"e_menu(10006,0)", "e_menu(10007,0)", "e_closerequest", "e_destroy"}))
+        << c.name;
+    ASSERT_EQ(boxes_.boxes().size(), 1u) << c.name;
+    expect_program_error_box(boxes_.boxes()[0], c.code, c.message, c.name);
+    EXPECT_EQ(boxes_.beeps(), 1) << c.name;
+  }
+}
+
+TEST_F(Start, AnyExceptionOutsideEveryHandlerIsReportedAndItsNumberBecomesTheExitStatus) {
+  for (const ForeignException& c : foreign_exceptions) {
+    boxes_.clear_boxes();
+    const int status = run(test_resources(), c.raise);
+    EXPECT_EQ(status, exit_status_for(c.code)) << c.name;
+    ASSERT_EQ(boxes_.boxes().size(), 1u) << c.name;
+    expect_program_error_box(boxes_.boxes()[0], c.code, c.message, c.name);
+  }
+  EXPECT_EQ(exit_status_for(err_out_of_memory), 233);  // 1001's low byte
 }
 
 }  // namespace

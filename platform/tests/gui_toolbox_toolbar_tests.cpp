@@ -2,12 +2,20 @@
 #include <QCoreApplication>
 #include <QFontDatabase>
 #include <QMainWindow>
+#include <QCursor>
+#include <QLabel>
+#include <QMenuBar>
 #include <QMouseEvent>
+#include <QTest>
 
+#include "platform/qt/context_field.h"
 #include "platform/qt/dib_image.h"
+#include "platform/qt/qt_box_host.h"
+#include "platform/qt/text_qt.h"
 #include "platform/qt/task_window.h"
 #include "platform/qt/toolbar_button.h"
 #include "platform/qt/toolbox_font.h"
+#include "platform/boxes.h"
 #include "platform/toolbox.h"
 #include "gui_window_fixture.h"
 
@@ -90,25 +98,6 @@ TEST(ToolboxFont, IsMadeFromFamilyStyleAndSizeOrFallsBackToSystemTenPoint) {
   }
 }
 
-tb_ctrl button(int id, const char* text) {
-  tb_ctrl b;
-  b.id = id;
-  b.raised_bitmap = b.disabled_bitmap = idb_raised;
-  b.pressed_bitmap = idb_pressed;
-  b.text = text;
-  return b;
-}
-
-tb_text help_line() {
-  tb_text field;
-  field.id = 10036;
-  field.width = 452;
-  field.font_family = ff_Helvetica;
-  field.font_size = 10;
-  field.initial_text = "";
-  return field;
-}
-
 class Toolbar : public GuiTest {
  protected:
   void run(std::function<void()> steps) {
@@ -116,9 +105,9 @@ class Toolbar : public GuiTest {
                               [](Window w, const Event& e) -> std::optional<long> {
                                 if (std::holds_alternative<e_create>(e)) {
                                   TOOLBAR_CREATE(tb_top, w,
-                                                 {button(10027, "New;New file"), separator{},
-                                                  button(10035, "Help;Help"), separator{}, separator{}});
-                                  TOOLBAR_CREATE(tb_bottom, w, {help_line()});
+                                                 {test_button(10027, "New;New file"), separator{},
+                                                  test_button(10035, "Help;Help"), separator{}, separator{}});
+                                  TOOLBAR_CREATE(tb_bottom, w, {test_help_line()});
                                   return 0;
                                 }
                                 if (std::holds_alternative<e_size>(e)) {
@@ -205,6 +194,107 @@ TEST_F(Toolbar, TheHelpLineShowsTheHelpTextWhileTheMouseIsOverAButton) {
     seen.push_back(ui::toolbar_text(10036));
   });
   EXPECT_EQ(seen, (std::vector<Text>{"", "New file", "", "Help"}));
+}
+
+TEST_F(Toolbar, TheHelpLineHasOneHeightThatFitsEveryText) {
+  int bar_height_empty = 0, field_height = 0;
+  std::vector<std::pair<Text, int>> heights;  // help text, bar height
+  QFont font;
+  run([&] {
+    auto* field = qt::current_task_window()->findChild<qt::ContextField*>();
+    ASSERT_NE(field, nullptr);
+    bar_height_empty = ui::toolbar_rect(false)->height;
+    font = field->font();
+    field_height = field->height();
+    for (int id : {10027, 10035}) {
+      ui::hover_toolbar_button(id);
+      heights.emplace_back(ui::toolbar_text(10036), ui::toolbar_rect(false)->height);
+      EXPECT_EQ(field->height(), field_height);
+    }
+  });
+  ASSERT_EQ(heights.size(), 2u);
+  for (const auto& [text, bar_height] : heights) {
+    EXPECT_FALSE(text.empty());
+    EXPECT_EQ(bar_height, bar_height_empty) << text;
+    QLabel alone(qt::to_qstring(text));
+    alone.setFont(font);
+    EXPECT_GE(field_height, alone.sizeHint().height()) << text << " fits without being cut";
+  }
+}
+
+// Boxes block the task window, and the enter and leave events of its
+// controls with it; the help line still tells what is under the pointer
+// once they have closed. The pointer is moved for real.
+TEST_F(Toolbar, TheHelpLineFollowsThePointerAcrossBoxes) {
+  qt::install_qt_box_host();
+  std::vector<std::pair<std::string, Text>> seen;
+  int boxes = 0;
+  auto note = [&](std::string when) { seen.emplace_back(std::move(when), ui::toolbar_text(10036)); };
+  ui::on_each_box([&](const ui::BoxInfo&) {
+    ++boxes;
+    if (boxes <= 2)
+      ui::hover_toolbar_button(10035);  // rests on Help while the box is open
+    else  // out into the client area
+      ui::leave_toolbar_button(10035);
+    ui::box_press(0);
+  });
+  // The command comes from the keyboard, so the pointer stays where it is.
+  auto command_from_the_keyboard = [] { qt::current_task_window()->command(id_first, c_Nothing); };
+  auto onto_first_command = [] {
+    QMenuBar* bar = qt::current_task_window()->menuBar();
+    for (QAction* action : bar->actions())
+      if (action->data().toInt() == id_first) QCursor::setPos(bar->mapToGlobal(bar->actionGeometry(action).center()));
+    ui::process_events();
+  };
+  // A real click: the boxes open while the release is still being handled.
+  auto click_first_command = [&] {
+    onto_first_command();
+    qt::TaskWindow* task = qt::current_task_window();
+    QTest::mouseClick(task->windowHandle(), Qt::LeftButton, Qt::NoModifier, task->mapFromGlobal(QCursor::pos()));
+    ui::process_events();
+  };
+  run_task_window(recording(log_,
+                            [](Window w, const Event& e) -> std::optional<long> {
+                              if (std::holds_alternative<e_create>(e)) {
+                                TOOLBAR_CREATE(tb_top, w, {test_button(10027, "New;New file"), test_button(10035, "Help;Help")});
+                                TOOLBAR_CREATE(tb_bottom, w, {test_help_line()});
+                                return 0;
+                              }
+                              // Two boxes in a row, as a cancelled request and its error box.
+                              if (const auto* m = std::get_if<e_menu>(&e); m && m->id == id_first) {
+                                dlg_Ask("Консультация"_t, "Вопрос : длинные уши ?"_t, {"Да"_t, "Нет"_t});
+                                dlg_Ask("Консультация"_t, "Вопрос : хороший характер ?"_t, {"Да"_t, "Нет"_t});
+                                return 0;
+                              }
+                              return std::nullopt;
+                            }),
+                  {[&] {
+                    click_first_command();
+                    note("the box closed with the pointer on Help");
+                    onto_first_command();
+                    note("the pointer moved straight on to the menu bar");
+                    ui::hover_toolbar_button(10027);
+                    note("and over New");
+                    click_first_command();
+                    note("the box closed with the pointer in the client area");
+                    ui::hover_toolbar_button(10035);
+                    note("over Help");
+                    command_from_the_keyboard();
+                    ui::process_events();
+                    note("the box closed after the pointer left Help for the client area");
+                    ui::close_task_window();
+                  }});
+  ui::on_each_box({});
+  EXPECT_EQ(boxes, 6);
+  const std::vector<std::pair<std::string, Text>> expected = {
+      {"the box closed with the pointer on Help", "Help"},
+      {"the pointer moved straight on to the menu bar", ""},
+      {"and over New", "New file"},
+      {"the box closed with the pointer in the client area", ""},
+      {"over Help", "Help"},
+      {"the box closed after the pointer left Help for the client area", ""},
+  };
+  EXPECT_EQ(seen, expected);
 }
 
 TEST_F(Toolbar, BarsSpanTheClientWidthAtTopAndBottomAndTheMdiAreaLiesBetween) {

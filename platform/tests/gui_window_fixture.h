@@ -15,6 +15,7 @@
 #include "platform/resources.h"
 #include "platform/testing.h"
 #include "platform/text.h"
+#include "platform/toolbox.h"
 
 namespace gui_test {
 
@@ -81,6 +82,27 @@ inline BitmapResource make_dib(int width, int height, const std::function<int(in
 // The toolbar's 20 by 20 pictures: a light grey face with a black outline.
 inline BitmapResource button_picture(int face) {
   return make_dib(20, 20, [face](int x, int y) { return x == 0 || y == 0 || x == 19 || y == 19 ? 0 : face; });
+}
+
+// A toolbar push button with the test pictures and `text` ("tooltip;help").
+inline tb_ctrl test_button(int id, const char* text) {
+  tb_ctrl b;
+  b.id = id;
+  b.raised_bitmap = b.disabled_bitmap = idb_raised;
+  b.pressed_bitmap = idb_pressed;
+  b.text = text;
+  return b;
+}
+
+// The programs' help line field: 452 pixels of Arial 10, initially empty.
+inline tb_text test_help_line() {
+  tb_text field;
+  field.id = 10036;
+  field.width = 452;
+  field.font_family = ff_Helvetica;
+  field.font_size = 10;
+  field.initial_text = "";
+  return field;
 }
 
 // A three-item bar; `flagged` is the position (0-based) of an item carrying
@@ -175,6 +197,17 @@ inline Behaviour opens_dialog(EventHandler dialog_handler, std::vector<std::stri
     }
     return std::nullopt;
   };
+}
+
+// The steps of a user who, once the task window is up (the log starts
+// afresh there), chooses the first two commands and then closes the window.
+inline std::vector<std::function<void()>> first_two_commands_then_close(std::vector<std::string>& log) {
+  return {[&log] {
+    log.clear();
+    ui::choose_menu(id_first);
+    ui::choose_menu(id_second);
+    ui::close_task_window();
+  }};
 }
 
 inline std::vector<std::string> without_sizes(const std::vector<std::string>& log) {

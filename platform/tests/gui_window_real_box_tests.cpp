@@ -35,12 +35,7 @@ TEST_F(RealBoxes, AProgramErrorBoxFromAHandlerIsAnsweredAndTheProgramGoesOn) {
                                 raise_runtime_error(err_integer_overflow);
                               return std::nullopt;
                             }),
-                  {[&] {
-                    log.clear();
-                    ui::choose_menu(id_first);
-                    ui::choose_menu(id_second);
-                    ui::close_task_window();
-                  }});
+                  first_two_commands_then_close(log));
   EXPECT_EQ(captions, (std::vector<Text>{"Program Error"}));
   EXPECT_TRUE(commands_shut);
   EXPECT_EQ(without_sizes(log),

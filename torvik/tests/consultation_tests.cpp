@@ -56,7 +56,7 @@ TEST_P(Consultations, ShowTheBoxesInOrderAndEndOnce) {
   EXPECT_EQ(host.beeps(), static_cast<int>(c.questions.size()));  // one question beep per question
 }
 
-const Text filler_495(495, 'z');
+const Text filler_494(494, 'z');
 
 INSTANTIATE_TEST_SUITE_P(
     Table, Consultations,
@@ -97,10 +97,11 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"delimiters_only", " ,.;\r\n", {}, Ending::Overview},
         Case{"prefilled_unchanged", "Текст Вашего запроса"_t, {}, Ending::Overview},
         Case{"cancel", std::nullopt, {}, Ending::Error},
-        // The field gives back 499 characters: here the keyword ends exactly there ...
+        // The field gives back 499 characters: a request of 499 keeps its last
+        // character, so the keyword ends exactly there ...
         Case{"keyword_within_499", Text(493, 'z') + Text(" колли"_t), {}, Ending::Breed, "колли"_t},
-        // ... and here it is cut to «кол».
-        Case{"keyword_cut_at_499", filler_495 + Text(" колли"_t), {}, Ending::Overview}),
+        // ... and one of 500 loses it: the keyword is cut to «колл».
+        Case{"keyword_cut_at_499", filler_494 + Text(" колли"_t), {}, Ending::Overview}),
     [](const testing::TestParamInfo<Case>& info) { return std::string(info.param.name); });
 
 TEST_F(Consultation, TwoInARowAskTheSameQuestions) {
@@ -125,6 +126,32 @@ TEST_F(Consultation, TheErrorBoxForgetsTheAnswers) {
   EXPECT_TRUE(consult("собака"_t, {1, 1}));
   EXPECT_FALSE(torvik::fact_db().test_no(1));
   EXPECT_FALSE(torvik::fact_db().test_no(2));
+}
+
+// Notes, while each error box is open, whether the answers "Нет" to the
+// first two conditions are still recorded.
+class ErrorBoxWatcher : public platform::ScriptedBoxHost {
+ public:
+  platform::BoxReply show(const BoxRecord& box) override {
+    if (box.kind == platform::BoxKind::Error)
+      recorded_while_open.push_back(torvik::fact_db().test_no(1) && torvik::fact_db().test_no(2));
+    return ScriptedBoxHost::show(box);
+  }
+  std::vector<bool> recorded_while_open;
+};
+
+TEST(TorvikErrorBox, AnswersAreForgottenOnlyOnceItIsClosed) {
+  torvik::fact_db().erase();
+  ErrorBoxWatcher watcher;
+  const platform::BoxHostGuard guard(watcher);
+  watcher.script({platform::ScriptedBoxHost::type("собака"_t), platform::ScriptedBoxHost::press(1),
+                  platform::ScriptedBoxHost::press(1)});
+  EXPECT_TRUE(torvik::consultation_action());  // two "Нет": no coat, no breed
+  EXPECT_EQ(watcher.recorded_while_open, std::vector<bool>{true});
+  EXPECT_FALSE(torvik::fact_db().test_no(1));
+  EXPECT_FALSE(torvik::fact_db().test_no(2));
+  EXPECT_EQ(watcher.unanswered(), 0);
+  torvik::fact_db().erase();
 }
 
 TEST_F(Consultation, TheBreedNoteKeepsTheAnswersUntilTheNextConsultation) {

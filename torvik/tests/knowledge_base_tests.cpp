@@ -95,16 +95,16 @@ TEST(Cond, GivesTheTextOfNumbersOneToEightOnly) {
 }
 
 TEST(Topic, GivesTheTwoCoatTypesInOrder) {
-  std::vector<Symbol> topics;
-  torvik::topic([&](Symbol t) { topics.push_back(t); });
+  const auto found = torvik::topic();
+  const std::vector<Symbol> topics(found.begin(), found.end());
   EXPECT_EQ(topics, (std::vector<Symbol>{sym("короткошерстная"_t), sym("длинношерстная"_t)}));
 }
 
 TEST(RuleTable, CoatTypesAreOneSymbolInEveryColumn) {
   // The result of rule 1, the category of rules 3-6 and the first topic are one symbol.
   const auto table = torvik::rule_table();
-  std::vector<Symbol> topics;
-  torvik::topic([&](Symbol t) { topics.push_back(t); });
+  const auto found = torvik::topic();
+  const std::vector<Symbol> topics(found.begin(), found.end());
   EXPECT_EQ(table[0].result, table[2].category);
   EXPECT_EQ(table[1].result, table[6].category);
   EXPECT_EQ(table[0].result.identity(), topics[0].identity());

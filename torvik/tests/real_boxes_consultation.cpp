@@ -7,6 +7,7 @@
 #include "frame/frame.h"
 #include "platform/testing.h"
 #include "torvik/fact_db.h"
+#include "torvik/program_params.h"
 
 namespace {
 
@@ -36,7 +37,7 @@ TEST(ConsultationOnScreen, FromTheMenuCommandToTheVerdict) {
     gui::choose_menu(frame::id_exit);
   });
 
-  EXPECT_EQ(frame::run(0, nullptr), 0);
+  EXPECT_EQ(frame::run(torvik::program_params(), 0, nullptr), 0);
   gui::on_each_box({});
 
   EXPECT_EQ(input_box.input, Text("Текст Вашего запроса"_t));
@@ -73,7 +74,7 @@ TEST(ConsultationOnScreen, CancelAndTheErrorBoxThenTheProgramGoesOn) {
     gui::close_task_window();
   });
 
-  EXPECT_EQ(frame::run(0, nullptr), 0);
+  EXPECT_EQ(frame::run(torvik::program_params(), 0, nullptr), 0);
   gui::on_each_box({});
 
   ASSERT_EQ(seen.size(), 2u);

@@ -1,12 +1,16 @@
 #include <gtest/gtest.h>
 #include <sys/mman.h>
 
+#include <algorithm>
+#include <chrono>
 #include <cstdint>
+#include <unistd.h>
 #include <vector>
 
 #include "platform/runtime.h"
 #include "readable_text.h"
 #include "torvik/word_boundaries.h"
+#include "torvik/words.h"
 
 namespace {
 
@@ -103,4 +107,40 @@ TEST(SymbolCounter, AWordLongerThanTheLargestCountTrapsAsIntegerOverflow) {
   munmap(pages, length);
 }
 
+TEST(SymbolCounter, ReadsNoFurtherThanAroundTheFirstDelimiter) {
+  // A first word in front of a text whose memory after the first page cannot
+  // be read: a count that looked at the whole text would crash here.
+  const std::size_t page = static_cast<std::size_t>(sysconf(_SC_PAGESIZE));
+  const std::size_t length = 256 * page;
+  void* pages = mmap(nullptr, length, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+  ASSERT_NE(pages, MAP_FAILED);
+  char* const text = static_cast<char*>(pages);
+  const Text front = Text(100, 'a') + ";b.";
+  std::copy(front.begin(), front.end(), text);
+  ASSERT_EQ(mprotect(text + page, length - page, PROT_NONE), 0);
+  EXPECT_EQ(torvik::symbol_counter(TextView(text, length)), 100);
+  EXPECT_EQ(torvik::symbol_counter(TextView(text + 101, length - 101)), 1);  // "b", then "."
+  munmap(pages, length);
+}
+
+TEST(Convers, SplitsAMegabyteOfOneLetterWordsInTimeLinearInItsLength) {
+  // Each word's end is looked for from its own front only. A split that
+  // searched the rest of the request for every delimiter it has not met
+  // yet would be quadratic for words ended by ";", the last delimiter, and
+  // stay linear for words ended by a blank, the first: both must take about
+  // as long (a quadratic split is forty times slower here).
+  auto split = [](const char* repeated) {
+    Text request;
+    for (int i = 0; i < 512 * 1024; ++i) request += repeated;
+    const auto started = std::chrono::steady_clock::now();
+    const torvik::word_list words = torvik::convers(request);
+    const auto took = std::chrono::steady_clock::now() - started;
+    EXPECT_EQ(words.size(), 512u * 1024u) << repeated;
+    EXPECT_EQ(words.back().text(), "a") << repeated;
+    return took;
+  };
+  const auto by_blanks = split("a ");
+  const auto by_semicolons = split("a;");
+  EXPECT_LT(by_semicolons, 10 * by_blanks + std::chrono::seconds(1));
+}
 }  // namespace
