@@ -33,9 +33,10 @@ TaskMenuBar::TaskMenuBar(QWidget* parent) : QMenuBar(parent) {
   });
 }
 
-// The bar's own keyboard mode is the one a lone Alt starts: the Alt key's
-// shortcut check followed by its release. F10 goes the same road, so both
-// keys lead to the same state and the same way out.
+// The bar's own keyboard mode is the one a lone Alt starts (or ends): Qt's
+// menu bar watches its window for the Alt key going down and coming up with
+// nothing in between. F10 plays that key to the window, so both keys lead to
+// the same state and the same ways on and out.
 void TaskMenuBar::toggle_keyboard_mode() {
   if (!isEnabled() || actions().isEmpty()) return;
   QKeyEvent alt_check(QEvent::ShortcutOverride, Qt::Key_Alt, Qt::AltModifier);
