@@ -468,6 +468,8 @@ def scenario_help(program, wm, shot):
     press_help()
     viewer = wait_for("the help viewer", viewers)[0]
     shot("help")
+    check(program.title in window_name(viewer) and "Help" in window_name(viewer),
+          f"the help viewer is titled '{window_name(viewer)}', not as the program's help")
     # Over the client area, so that the bars and the Help button stay in view.
     _, top, _, _ = program.x.root_geometry(program.x.frame_of(viewer))
     check(top >= toolbar_bottom, f"the help viewer's top ({top}) is above the toolbar's bottom ({toolbar_bottom})")
