@@ -3,7 +3,6 @@
 #include <QCoreApplication>
 #include <QGuiApplication>
 
-#include "platform/qt/modal.h"
 #include "platform/qt/task_window.h"
 #include "platform/qt/window_registry.h"
 #include "platform/runtime.h"
@@ -18,28 +17,23 @@ std::optional<int>& key_state_override() {
 
 }  // namespace
 
-HandlerOutcome send_event(Window window, const Event& event) {
+bool send_event(Window window, const Event& event) {
   const EventHandler* found = handler_of(window);
-  if (found == nullptr) return {};
+  if (found == nullptr) return false;
   const EventHandler handler = *found;  // the window may go while its handler runs
   try {
-    const std::optional<long> result = handler(window, event);
-    if (!result) return {};
-    return {HandlerOutcome::Handled, *result};
+    return handler(window, event).has_value();
   } catch (const std::exception& exception) {
     // Any failure of the handler ends that handler only: the box, and the program goes on.
     report_runtime_error(runtime_error_of(exception));
-    return {HandlerOutcome::Failed, 0};
+    return true;
   }
 }
 
+// Toolbars stand only on the task window, so it is the one window that
+// commands go to; one posted to a task window since destroyed is dropped.
 void deliver_command(Window target, int id, int state) {
-  if (TaskWindow* task = current_task_window(); task != nullptr && task->handle() == target) {
-    task->command(id, state);
-    return;
-  }
-  if (modal_open()) return;
-  send_event(target, e_menu{id, state});
+  if (TaskWindow* task = current_task_window(); task != nullptr && task->handle() == target) task->command(id, state);
 }
 
 void post_command(Window target, int id, int state) {

@@ -9,27 +9,19 @@
 
 namespace platform::qt {
 
-// What became of one handler call.
-struct HandlerOutcome {
-  enum Kind { Handled, Declined, Failed };
-  Kind kind = Declined;
-  long value = 0;
-  bool declined() const { return kind == Declined; }
-};
-
-// Calls the handler of `window` with `event`. A run-time error raised in the
-// handler ends that call: it is reported ("Program Error" box) and the event
-// counts as handled, so no default processing follows. A window without a
-// handler declines everything.
-HandlerOutcome send_event(Window window, const Event& event);
+// Calls the handler of `window` with `event`; whether the handler took it.
+// A run-time error raised in the handler ends that call: it is reported
+// ("Program Error" box) and the event counts as handled, so no default
+// processing follows. A window without a handler declines everything.
+bool send_event(Window window, const Event& event);
 
 // Delivers the command `id` to `target` once control is back in the event
 // loop, the way a toolbar button posts its command to its parent.
 void post_command(Window target, int id, int state);
 
-// Delivers a command to a window now: the task window's own rules for
-// commands apply (nothing while a modal box is open, document-window
-// entries as default processing).
+// Delivers a command to the task window now, by TaskWindow::command: the
+// one road of every command (nothing while a modal box is open,
+// document-window entries as default processing).
 void deliver_command(Window target, int id, int state);
 
 // KeyState bits of the keys held down now.

@@ -3,15 +3,12 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPointer>
 #include <QPushButton>
 #include <QSignalBlocker>
 #include <QVBoxLayout>
 #include <algorithm>
 
-#include "platform/qt/box_caption.h"
 #include "platform/qt/box_names.h"
-#include "platform/qt/modal.h"
 #include "platform/qt/text_qt.h"
 
 namespace platform::qt {
@@ -28,10 +25,6 @@ QString first_characters(const QString& text, std::size_t limit) {
 }
 
 InputBox::InputBox(const BoxRecord& box, QWidget* owner) : QDialog(owner) {
-  setObjectName(QLatin1String(input_box_name));
-  setWindowTitle(to_qstring(box.caption));
-  setAccessibleName(to_qstring(box.caption));
-
   auto* prompt = new QLabel(to_qstring(box.text), this);
   prompt->setObjectName(QLatin1String(box_text_name));
   prompt->setTextFormat(Qt::PlainText);
@@ -84,14 +77,9 @@ void InputBox::keep_within_limit() {
   field_->setCursorPosition(std::min(cursor, static_cast<int>(kept.size())));
 }
 
-std::optional<QString> run_input_box(const BoxRecord& box, QWidget* owner) {
-  QPointer<InputBox> dialog = new InputBox(box, owner);
-  widen_for_caption(*dialog);
-  run_modal(*dialog);
-  if (dialog.isNull()) return std::nullopt;
-  std::optional<QString> entered = dialog->entered();
-  delete dialog.data();
-  return entered;
+BoxReply InputBox::reply() const {
+  if (!entered_) return BoxReply{1, std::nullopt};
+  return BoxReply{0, from_qstring(*entered_)};
 }
 
 }  // namespace platform::qt

@@ -22,8 +22,9 @@ class InputBox : public QDialog {
  public:
   InputBox(const BoxRecord& box, QWidget* owner);
 
-  // The field's text when OK was pressed; nothing after Cancel, Esc or the close box.
-  std::optional<QString> entered() const { return entered_; }
+  // The field's text in 1251 when OK was pressed (button 0); button 1 and
+  // no text after Cancel, Esc or the close box.
+  BoxReply reply() const;
 
  protected:
   void showEvent(QShowEvent* event) override;
@@ -34,8 +35,5 @@ class InputBox : public QDialog {
   QLineEdit* field_;
   std::optional<QString> entered_;
 };
-
-// Runs an input box modally; the field's text on OK, else nothing.
-std::optional<QString> run_input_box(const BoxRecord& box, QWidget* owner);
 
 }  // namespace platform::qt

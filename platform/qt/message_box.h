@@ -3,16 +3,26 @@
 #pragma once
 
 #include <QMessageBox>
+#include <vector>
 
 #include "platform/boxes.h"
 
-class QWidget;
+class QPushButton;
 
 namespace platform::qt {
 
-// Runs a message box modally, owned by `owner`, with the record's caption,
-// text and buttons (in order, the default one as given). Esc and the close
-// box choose the last button. Returns the index of the button chosen.
-int run_message_box(const BoxRecord& box, QMessageBox::Icon icon, const char* object_name, QWidget* owner);
+// The record's text and buttons (in order, the default one as given; "OK"
+// when it names none) beside `icon`. Esc and the close box choose the last
+// button.
+class MessageBox : public QMessageBox {
+ public:
+  MessageBox(const BoxRecord& box, QWidget* owner, QMessageBox::Icon icon);
+
+  // The index of the button chosen; the last one until a button is pressed.
+  BoxReply reply() const;
+
+ private:
+  std::vector<QPushButton*> buttons_;
+};
 
 }  // namespace platform::qt

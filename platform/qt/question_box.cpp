@@ -2,22 +2,15 @@
 
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QPointer>
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "platform/qt/box_caption.h"
 #include "platform/qt/box_names.h"
-#include "platform/qt/modal.h"
 #include "platform/qt/text_qt.h"
 
 namespace platform::qt {
 
 QuestionBox::QuestionBox(const BoxRecord& box, QWidget* owner) : QDialog(owner) {
-  setObjectName(QLatin1String(question_box_name));
-  setWindowTitle(to_qstring(box.caption));
-  setAccessibleName(to_qstring(box.caption));
-
   auto* text = new QLabel(to_qstring(box.text), this);
   text->setObjectName(QLatin1String(box_text_name));
   text->setTextFormat(Qt::PlainText);
@@ -45,17 +38,6 @@ QuestionBox::QuestionBox(const BoxRecord& box, QWidget* owner) : QDialog(owner) 
   auto* layout = new QHBoxLayout(this);
   layout->addWidget(text, 1);
   layout->addLayout(column);
-}
-
-int run_question_box(const BoxRecord& box, QWidget* owner) {
-  QPointer<QuestionBox> dialog = new QuestionBox(box, owner);
-  const int close_box_answer = dialog->chosen();
-  widen_for_caption(*dialog);
-  run_modal(*dialog);
-  if (dialog.isNull()) return close_box_answer;
-  const int chosen = dialog->chosen();
-  delete dialog.data();
-  return chosen;
 }
 
 }  // namespace platform::qt

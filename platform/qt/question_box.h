@@ -14,13 +14,10 @@ class QuestionBox : public QDialog {
   QuestionBox(const BoxRecord& box, QWidget* owner);
 
   // The index of the button pressed; the last button after Esc or the close box.
-  int chosen() const { return chosen_; }
+  BoxReply reply() const { return BoxReply{chosen_, std::nullopt}; }
 
  private:
   int chosen_ = 0;
 };
-
-// Runs a question box modally; returns the index of the button chosen.
-int run_question_box(const BoxRecord& box, QWidget* owner);
 
 }  // namespace platform::qt

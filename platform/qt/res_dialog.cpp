@@ -143,8 +143,7 @@ void ResDialog::press_escape() {
 
 void ResDialog::request_close() {
   if (ended_) return;
-  const HandlerOutcome outcome = send_event(handle_, e_closerequest{});
-  if (outcome.declined()) end();
+  if (!send_event(handle_, e_closerequest{})) end();
 }
 
 void ResDialog::reject() { request_close(); }

@@ -83,8 +83,7 @@ void TaskWindow::build_menu_bar(const MenuResource& menu, bool mdi) {
   for (std::size_t i = 0; i <= layout.items.size(); ++i) {
     if (layout.window_menu_at == i) {
       bar->addMenu(window_menu_);
-      connect(window_menu_, &WindowMenu::document_entry_chosen, this,
-              [this](int id) { command(id, current_key_state()); });
+      connect(window_menu_, &WindowMenu::chosen, this, [this](int id) { command(id, current_key_state()); });
     }
     if (i == layout.items.size()) break;
     const MenuItemResource& item = layout.items[i];
@@ -109,12 +108,15 @@ void TaskWindow::create_and_show() {
 }
 
 void TaskWindow::command(int id, int state) {
+  // Every command comes this way, so this is where they are shut while a box
+  // or dialog is open: the task window is disabled then.
   if (destroyed_ || modal_open()) return;
+  // The library carries out its own "&Window" commands; they never reach the handler.
+  if (window_menu_ != nullptr && window_menu_->carry_out(id)) return;
   // A command chosen from the keyboard gives the keyboard back first, so the
   // bar shows no highlight while the command's box or dialog is open.
   if (auto* bar = qobject_cast<TaskMenuBar*>(menuWidget())) bar->leave_keyboard_mode();
-  const HandlerOutcome outcome = send_event(handle_, e_menu{id, state});
-  if (!outcome.declined() || destroyed_) return;
+  if (send_event(handle_, e_menu{id, state}) || destroyed_) return;
   if (id >= cmd_window_first_document && window_menu_ != nullptr) {
     if (QMdiSubWindow* document = window_menu_->document_of(id)) {
       if (document->isMinimized()) document->showNormal();
@@ -163,8 +165,7 @@ void TaskWindow::closeEvent(QCloseEvent* event) {
   event->ignore();
   // A disabled window takes no close request from the user.
   if (destroyed_ || modal_open()) return;
-  const HandlerOutcome outcome = send_event(handle_, e_closerequest{});
-  if (!outcome.declined() || destroyed_) return;
+  if (send_event(handle_, e_closerequest{}) || destroyed_) return;
   mdi_area_->closeAllSubWindows();
   if (!mdi_area_->subWindowList().isEmpty()) {
     for (QMdiSubWindow* document : mdi_area_->subWindowList())

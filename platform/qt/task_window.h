@@ -28,8 +28,10 @@ class TaskWindow : public QMainWindow {
   // Sends e_create and the first e_size, then shows the window.
   void create_and_show();
 
-  // A menu or toolbar command arrives: e_menu(id, state) to the handler,
-  // nothing while a modal box or dialog is open.
+  // A command arrives from the menu bar, the "&Window" menu or a toolbar:
+  // the library's own "&Window" commands are carried out here, every other
+  // one goes to the handler as e_menu(id, state); nothing while a modal box
+  // or dialog is open.
   void command(int id, int state);
 
   // Sends e_destroy, closes the window and its children at once and asks

@@ -11,12 +11,6 @@
 
 namespace platform {
 
-ControlTexts split_control_text(TextView text) {
-  const std::size_t semicolon = text.find(';');
-  if (semicolon == TextView::npos) return ControlTexts{Text(), Text(text)};
-  return ControlTexts{Text(text.substr(0, semicolon)), Text(text.substr(semicolon + 1))};
-}
-
 Window TOOLBAR_CREATE(ToolbarStyle style, Window parent, const std::vector<ToolbarControl>& controls) {
   auto* main_window = qt::widget_as<QMainWindow>(parent);
   if (main_window == nullptr) return {};

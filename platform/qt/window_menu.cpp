@@ -4,7 +4,6 @@
 #include <QMdiSubWindow>
 
 #include "platform/gui.h"
-#include "platform/qt/modal.h"
 
 namespace platform::qt {
 
@@ -14,7 +13,7 @@ WindowMenu::WindowMenu(QMdiArea* area, QWidget* parent) : QMenu(QStringLiteral("
   for (const auto& [id, text] : commands) {
     QAction* action = addAction(QString::fromLatin1(text));
     action->setData(id);
-    connect(action, &QAction::triggered, this, [this, id = id] { carry_out(id); });
+    connect(action, &QAction::triggered, this, [this, id = id] { emit chosen(id); });
   }
   connect(this, &QMenu::aboutToShow, this, &WindowMenu::rebuild_document_entries);
 }
@@ -35,9 +34,7 @@ void WindowMenu::rebuild_document_entries() {
     action->setData(id);
     action->setCheckable(true);
     action->setChecked(document == area_->activeSubWindow());
-    connect(action, &QAction::triggered, this, [this, id] {
-      if (!modal_open()) emit document_entry_chosen(id);
-    });
+    connect(action, &QAction::triggered, this, [this, id] { emit chosen(id); });
     document_actions_.push_back(action);
     documents_.emplace_back(document);
     ++id;
@@ -56,13 +53,12 @@ QAction* WindowMenu::action_of(int id) const {
   return nullptr;
 }
 
-void WindowMenu::carry_out(int id) {
-  if (modal_open()) return;
+bool WindowMenu::carry_out(int id) {
   switch (id) {
-    case cmd_window_tile: area_->tileSubWindows(); break;
-    case cmd_window_cascade: area_->cascadeSubWindows(); break;
-    case cmd_window_arrange: arrange_icons(); break;
-    default: break;
+    case cmd_window_tile: area_->tileSubWindows(); return true;
+    case cmd_window_cascade: area_->cascadeSubWindows(); return true;
+    case cmd_window_arrange: arrange_icons(); return true;
+    default: return false;
   }
 }
 

@@ -22,13 +22,16 @@ class WindowMenu : public QMenu {
   QMdiSubWindow* document_of(int id) const;
   // The action of a command id in this menu, nullptr when none.
   QAction* action_of(int id) const;
+  // Tiles, cascades or arranges the document windows for 9201 to 9203, the
+  // library's own commands; false for any other id.
+  bool carry_out(int id);
 
  signals:
-  // A document-window entry was chosen; the task window decides what follows.
-  void document_entry_chosen(int id);
+  // An entry was chosen; it reaches the task window as a command, which
+  // decides what follows.
+  void chosen(int id);
 
  private:
-  void carry_out(int id);
   void arrange_icons();
 
   QMdiArea* area_;

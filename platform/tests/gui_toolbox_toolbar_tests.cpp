@@ -22,27 +22,6 @@
 namespace gui_test {
 namespace {
 
-TEST(SplitControlText, CutsAtTheFirstSemicolon) {
-  struct Case {
-    const char* text;
-    const char* tooltip;
-    const char* help;
-  };
-  const Case cases[] = {
-      {"New;New file", "New", "New file"},
-      {"Copy;Copy;twice", "Copy", "Copy;twice"},
-      {"no semicolon", "", "no semicolon"},
-      {";only help", "", "only help"},
-      {"only tip;", "only tip", ""},
-      {"", "", ""},
-  };
-  for (const Case& c : cases) {
-    const ControlTexts texts = split_control_text(c.text);
-    EXPECT_EQ(texts.tooltip, c.tooltip) << c.text;
-    EXPECT_EQ(texts.help, c.help) << c.text;
-  }
-}
-
 TEST(Dib, DecodesTheFourBitBottomUpFormatWithItsPalette) {
   const BitmapResource bytes = make_dib(20, 20, [](int x, int y) { return y == 0 ? 12 : x == 19 ? 9 : 8; });
   ASSERT_EQ(bytes.size(), 344u);
