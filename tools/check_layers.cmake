@@ -1,5 +1,5 @@
 # Checks the layering: only platform/ includes Qt (its public headers none),
-# the two programs never include each other, and the frame includes neither.
+# the two programs never include each other, and the frame names neither.
 # cmake -DROOT=<source dir> -P check_layers.cmake
 set(problems "")
 
@@ -28,7 +28,10 @@ endforeach()
 forbid_in(GLOB "${ROOT}/platform/*.h" "${include}<Q" "public header includes Qt")
 forbid("${ROOT}/torvik/*.cpp;${ROOT}/torvik/*.h" "${include}\"kundar/" "includes kundar")
 forbid("${ROOT}/kundar/*.cpp;${ROOT}/kundar/*.h" "${include}\"torvik/" "includes torvik")
-forbid("${ROOT}/frame/*.cpp;${ROOT}/frame/*.h" "${include}\"(torvik|kundar)/" "includes a program")
+# The frame names no program, not even in a comment or a test: each program
+# hands the frame its parameters and registers its own tests.
+forbid("${ROOT}/frame/*.cpp;${ROOT}/frame/*.h;${ROOT}/frame/*.py;${ROOT}/frame/*.cmake;${ROOT}/frame/CMakeLists.txt;${ROOT}/frame/*.hlp"
+       "[Tt][Oo][Rr][Vv][Ii][Kk]|[Kk][Uu][Nn][Dd][Aa][Rr]" "names a program")
 
 if(problems)
   message(FATAL_ERROR "layering broken:${problems}")

@@ -10,20 +10,23 @@ from the screen's pixels, where the keys go from the X input focus.
 """
 
 import argparse
+import importlib.util
 import os
 import shutil
 import subprocess
 import sys
 import time
 
+# The tests leave nothing behind in the source tree, compiled modules included.
+sys.dont_write_bytecode = True
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import e2e_x11  # noqa: E402
 
 ABOUT_CAPTION = "О программе"
+# The consultation's command and its boxes, the same in every program.
 ASK_CAPTION = "Консультация"
 VERDICT_CAPTION = "Экспертное заключение : "
 ERROR_CAPTION = "Error"
-OVERVIEW_CAPTION = "База знаний содержит информацию о типах пород собак : "
 
 
 class Failure(Exception):
@@ -391,65 +394,6 @@ def scenario_about(program, wm, shot):
     check(status == 0, f"exit status after 'Выход' is {status}, not 0")
 
 
-def consultation_torvik(program, wm, shot):
-    program.choose(ASK_CAPTION)
-    box = open_box(program, ASK_CAPTION, "the input box")
-    check_no_bar_highlight(program, "the input box is open")
-    check_caption_fits(program, box, ASK_CAPTION, wm)
-    # A request with no word of the knowledge base: the overview of topics.
-    key("ctrl+a")
-    xdotool("type", "--delay", "40", "xyz")
-    key("Return")
-    note = open_box(program, OVERVIEW_CAPTION, "the overview note")
-    shot("overview")
-    check_caption_fits(program, note, OVERVIEW_CAPTION, wm)
-    x, y = program.click_blocked_places()[0][1]
-    click(x, y)
-    time.sleep(0.3)
-    program.wait_focus(note, "the note to keep the keyboard after a click on the toolbar")
-    close_box(program, note, OVERVIEW_CAPTION, ["Return"], "the overview note (Enter)")
-
-    # Cancel leads to the error box.
-    program.choose(ASK_CAPTION)
-    box = open_box(program, ASK_CAPTION, "the input box")
-    key("Escape")
-    error = open_box(program, ERROR_CAPTION, "the error box after Esc in the input box")
-    close_box(program, error, ERROR_CAPTION, ["Escape"], "the error box (Esc)")
-
-
-def consultation_kundar(program, wm, shot):
-    for answer, verdict in (("Escape", ERROR_CAPTION), ("Return", VERDICT_CAPTION)):
-        program.choose(ASK_CAPTION)
-        box = open_box(program, ASK_CAPTION, "the first question")
-        check_no_bar_highlight(program, "a question is open")
-        check_caption_fits(program, box, ASK_CAPTION, wm)
-        if answer == "Escape":
-            shot("question")
-            x, y = program.click_blocked_places()[1][1]
-            click(x, y)
-            time.sleep(0.3)
-            program.wait_focus(box, "the question to keep the keyboard after a click on the message window")
-        for _ in range(40):
-            if visible_windows_named(verdict):
-                break
-            focused = program.focus()
-            check(window_name(focused) == ASK_CAPTION, f"the keyboard is on '{window_name(focused)}', not a question")
-            key(answer)
-            wait_for("the next question or the verdict",
-                     lambda: program.focus() != focused or visible_windows_named(verdict))
-        box = open_box(program, verdict, f"the verdict box '{verdict}' after answering every question with {answer}")
-        check_caption_fits(program, box, verdict, wm)
-        close_box(program, box, verdict, ["Return"], "the verdict box (Enter)")
-
-
-def scenario_consultation(program, wm, shot):
-    if program.bar.index("Window") == 1:
-        consultation_torvik(program, wm, shot)
-    else:
-        consultation_kundar(program, wm, shot)
-    check(program.running(), "the program goes on after a consultation")
-
-
 def scenario_help(program, wm, shot):
     help_button = program.buttons[-1]
     toolbar_bottom = program.toolbar_bottom(help_button)
@@ -499,10 +443,23 @@ def scenario_close_box(program, wm, shot):
 SCENARIOS = {
     "keyboard-menu": scenario_keyboard_menu,
     "about-then-exit": scenario_about,
-    "consultation": scenario_consultation,
     "help": scenario_help,
     "close-box": scenario_close_box,
 }
+
+
+def program_scenarios(path):
+    """The scenarios of a program's own file: its SCENARIOS, by name.
+
+    The file takes what it needs from this driver with `from e2e_driver
+    import ...`; it gets this very module, not a second copy, so that its
+    failures are the driver's Failure.
+    """
+    sys.modules.setdefault("e2e_driver", sys.modules[__name__])
+    spec = importlib.util.spec_from_file_location("program_scenarios", path)
+    module = importlib.util.module_from_spec(spec)
+    spec.loader.exec_module(module)
+    return module.SCENARIOS
 
 
 def main():
@@ -510,10 +467,16 @@ def main():
     parser.add_argument("--program", required=True)
     parser.add_argument("--title", required=True)
     parser.add_argument("--bar", required=True, help="titles of the menu bar, in order, separated by '|'")
-    parser.add_argument("--scenario", choices=SCENARIOS, required=True)
+    parser.add_argument("--scenario", required=True)
+    parser.add_argument("--scenario-file", help="a Python file with the program's own scenarios")
     parser.add_argument("--wm", choices=["none", "openbox"], default="none")
     parser.add_argument("--screenshot", help="PNG path; each moment worth a look gets its own suffix")
     args = parser.parse_args()
+    scenarios = dict(SCENARIOS)
+    if args.scenario_file:
+        scenarios.update(program_scenarios(args.scenario_file))
+    if args.scenario not in scenarios:
+        parser.error(f"no scenario '{args.scenario}'; there are: {', '.join(scenarios)}")
 
     x = process = wm = None
 
@@ -538,7 +501,7 @@ def main():
         path = os.path.abspath(args.program)
         process = subprocess.Popen([path], cwd=os.path.dirname(path), stdin=subprocess.DEVNULL)
         program = Program(x, process, args.title, bar)
-        SCENARIOS[args.scenario](program, args.wm, shot)
+        scenarios[args.scenario](program, args.wm, shot)
     except Missing as missing:
         print(f"e2e: {missing}", file=sys.stderr)
         return 1
