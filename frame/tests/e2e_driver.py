@@ -431,6 +431,7 @@ def scenario_help(program, wm, shot):
             key(way)
         wait_for(f"{way} to close the help viewer", lambda: not viewers())
         check(program.running(), "the program goes on after the help viewer")
+        program.wait_focus(program.window, f"the keyboard to come back to the task window after {way}")
 
 
 def scenario_close_box(program, wm, shot):

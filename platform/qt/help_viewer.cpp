@@ -1,6 +1,8 @@
 #include "platform/qt/help_viewer.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -157,6 +159,18 @@ void HelpViewer::show_file(const QString& name) {
     setPlainText(QString::fromUtf8(page.contents));
   moveCursor(QTextCursor::Start);
   ensureCursorVisible();
+}
+
+// With no window manager nobody gives the keyboard on when the viewer goes
+// (it falls to the root window): it goes back to the open box or dialog, if
+// any, else to the task window.
+void HelpViewer::closeEvent(QCloseEvent* event) {
+  const bool had_keyboard = isActiveWindow();
+  QTextBrowser::closeEvent(event);
+  if (!event->isAccepted() || !had_keyboard) return;
+  QWidget* next = QApplication::activeModalWidget();
+  if (next == nullptr && task_ != nullptr && task_->isVisible()) next = task_->window();
+  if (next != nullptr) next->activateWindow();
 }
 
 HelpViewer* open_help_viewer() { return viewer().data(); }

@@ -59,6 +59,9 @@ class HelpViewer : public QTextBrowser {
   // start, or a message saying why it cannot be shown.
   void show_file(const QString& name);
 
+ protected:
+  void closeEvent(QCloseEvent* event) override;
+
  private:
   QPointer<QWidget> task_;
   QMetaObject::Connection task_gone_;

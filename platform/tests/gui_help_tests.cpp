@@ -604,7 +604,7 @@ TEST_F(HelpOverTaskWindow, EscCtrlWAndTheCloseBoxCloseIt) {
       {"close box", [](QWindow* w) { w->close(); }},
   };
   struct Seen {
-    bool open_before = false, open_after = true, task_there = false;
+    bool open_before = false, open_after = true, task_there = false, task_has_keyboard = false;
   };
   std::vector<Seen> seen;
   run([&] {
@@ -617,6 +617,7 @@ TEST_F(HelpOverTaskWindow, EscCtrlWAndTheCloseBoxCloseIt) {
       gui::process_events();
       s.open_after = gui::help_viewer_open();
       s.task_there = gui::task_window_exists();
+      s.task_has_keyboard = QApplication::activeWindow() == task();
       seen.push_back(s);
     }
   });
@@ -625,6 +626,7 @@ TEST_F(HelpOverTaskWindow, EscCtrlWAndTheCloseBoxCloseIt) {
     EXPECT_TRUE(seen[i].open_before) << cases[i].way;
     EXPECT_FALSE(seen[i].open_after) << cases[i].way << " closes the viewer";
     EXPECT_TRUE(seen[i].task_there) << cases[i].way << " leaves the program running";
+    EXPECT_TRUE(seen[i].task_has_keyboard) << cases[i].way << " gives the keyboard back to the task window";
   }
 }
 
