@@ -9,6 +9,7 @@
 #include "platform/qt/menu_bar_layout.h"
 #include "platform/qt/message_window.h"
 #include "platform/qt/task_window.h"
+#include "platform/qt/window_menu.h"
 #include "platform/toolbox.h"
 #include "gui_window_fixture.h"
 
@@ -263,6 +264,53 @@ TEST_F(MenuBar, NoCommandReachesTheHandlerWhileAModalDialogIsOpen) {
                                              "e_menu(10006,0)", "e_menu(10027,0)", "e_closerequest",
                                              "e_destroy"};
   EXPECT_EQ(without_sizes(log), expected);
+}
+
+// The "&Window" menu's own commands and its document entries are shut as
+// well while a dialog is open, even when triggered past the greyed bar; once
+// it has ended, Tile tiles again.
+TEST_F(MenuBar, NoWindowMenuCommandActsWhileAModalDialogIsOpen) {
+  std::vector<std::string> log;
+  std::vector<std::string> during;
+  const QRect placed(13, 17, 160, 90);
+  QRect while_open;
+  QRect after;
+  auto dialog_handler = [](Window dialog, const Event& e) -> std::optional<long> {
+    if (const auto* c = std::get_if<e_control>(&e); c && c->id == 1) {
+      win_Destroy(dialog);
+      return 0;
+    }
+    return std::nullopt;
+  };
+  const Behaviour messages = creates_message_window();
+  const Behaviour dialog = opens_dialog(dialog_handler);
+  run_task_window(recording(log,
+                            [&](Window w, const Event& e) -> std::optional<long> {
+                              if (const std::optional<long> result = dialog(w, e)) return result;
+                              return messages(w, e);
+                            }),
+                  {[&] {
+                    QMdiSubWindow* document = qt::current_message_window();
+                    document->setGeometry(placed);
+                    ui::run_later([&] {
+                      const std::size_t before = log.size();
+                      qt::WindowMenu* menu = qt::current_task_window()->window_menu();
+                      menu->rebuild_document_entries();
+                      for (int id : {cmd_window_tile, cmd_window_cascade, cmd_window_arrange, cmd_window_first_document})
+                        menu->action_of(id)->trigger();
+                      ui::process_events();
+                      while_open = document->geometry();
+                      during.assign(log.begin() + static_cast<long>(before), log.end());
+                      ui::dialog_click(1);
+                    });
+                    ui::choose_menu(id_second);
+                    ui::choose_menu(cmd_window_tile);
+                    after = document->geometry();
+                    ui::close_task_window();
+                  }});
+  EXPECT_EQ(during, std::vector<std::string>{});
+  EXPECT_EQ(while_open, placed);
+  EXPECT_NE(after, placed) << "Tile works again once the dialog has ended";
 }
 
 }  // namespace

@@ -1,8 +1,11 @@
 // The real boxes inside the running task window: a box owned by the task
 // window must take the user's answer while the window's commands are shut.
 #include <QApplication>
+#include <functional>
+#include <string>
 
 #include "platform/boxes.h"
+#include "platform/qt/message_window.h"
 #include "platform/qt/qt_box_host.h"
 #include "platform/runtime.h"
 #include "gui_window_fixture.h"
@@ -69,6 +72,53 @@ TEST_F(RealBoxes, ANoteFromADialogHandlerIsOwnedByTheDialogAndAnswered) {
   EXPECT_EQ(captions, (std::vector<Text>{"Note"}));
   EXPECT_TRUE(owned_by_dialog);
   EXPECT_EQ(std::count(log.begin(), log.end(), "dialog ended"), 1);
+}
+
+// A box owned by a document window that goes while the box is open goes
+// with it; the call then gives what the close box gives, and the program
+// goes on.
+TEST_F(RealBoxes, ABoxWhoseOwnerGoesWhileItIsOpenGivesTheCloseBoxAnswer) {
+  struct Case {
+    const char* name;
+    std::function<std::string()> ask;
+    std::string close_box_answer;
+  };
+  const Case cases[] = {
+      {"question box", [] { return std::to_string(dlg_Ask("Ask", "Go on?", {"Yes", "No", "Later"})); }, "2"},
+      {"input box", [] { return dlg_GetStr("Get", "Name:", "typed").value_or("nothing"); }, "nothing"},
+      {"note box", [] { dlg_Note("Note", "gone"); return std::string("noted"); }, "noted"},
+  };
+  for (const Case& c : cases) {
+    std::vector<std::string> log;
+    std::string answer;
+    bool owned_by_document = false;
+    ui::on_each_box([&](const ui::BoxInfo&) {
+      QWidget* shown = QApplication::activeModalWidget();
+      owned_by_document = shown != nullptr && shown->parentWidget() == qt::current_message_window();
+      qt::current_message_window()->close();  // it is deleted on close
+    });
+    run_task_window(recording(log,
+                              [&](Window, const Event& e) -> std::optional<long> {
+                                if (std::holds_alternative<e_create>(e)) MSG_CREATE(100);
+                                if (const auto* m = std::get_if<e_menu>(&e); m && m->id == id_first) {
+                                  answer = c.ask();
+                                  log.push_back("answered");
+                                  return 0;
+                                }
+                                return std::nullopt;
+                              }),
+                    {[&] {
+                      ui::activate_message_window();
+                      ui::choose_menu(id_first);
+                      EXPECT_EQ(qt::current_message_window(), nullptr) << c.name;
+                      EXPECT_TRUE(ui::task_window_enabled()) << c.name;
+                      ui::close_task_window();
+                    }});
+    ui::on_each_box({});
+    EXPECT_TRUE(owned_by_document) << c.name;
+    EXPECT_EQ(answer, c.close_box_answer) << c.name;
+    EXPECT_EQ(std::count(log.begin(), log.end(), "answered"), 1) << c.name;
+  }
 }
 
 }  // namespace
