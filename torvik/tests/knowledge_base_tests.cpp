@@ -21,6 +21,8 @@ struct ByCategory {
   std::vector<rule_number> rules;
 };
 
+void PrintTo(const ByCategory& c, std::ostream* os) { *os << "'" << platform::testing::utf8(c.category) << "'"; }
+
 class RuleByCategory : public testing::TestWithParam<ByCategory> {};
 
 TEST_P(RuleByCategory, GivesTheCategorysRulesInTableOrderAndNoMore) {
