@@ -12,7 +12,6 @@
 #include <QScreen>
 #include <QFontMetrics>
 #include <QTest>
-#include <QTimer>
 #include <functional>
 #include <optional>
 #include <string>
