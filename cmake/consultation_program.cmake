@@ -16,13 +16,3 @@ function(add_consultation_program name)
   set_tests_properties(${name}.without_display_fails_with_one_line PROPERTIES
     ENVIRONMENT_MODIFICATION "DISPLAY=unset:;WAYLAND_DISPLAY=unset:;QT_QPA_PLATFORM=unset:" TIMEOUT 60)
 endfunction()
-
-# NAME_on_screen_tests: whole consultations of the program in the running
-# GUI (offscreen), answered in the real boxes; from the program's tests/.
-function(add_on_screen_tests name)
-  add_executable(${name}_on_screen_tests real_boxes_consultation.cpp
-                 ${CMAKE_SOURCE_DIR}/platform/tests/qt_test_main.cpp)
-  target_link_libraries(${name}_on_screen_tests PRIVATE ${name}_logic frame Qt6::Widgets GTest::gtest)
-  gtest_discover_tests(${name}_on_screen_tests DISCOVERY_MODE PRE_TEST TEST_PREFIX "${name}."
-                       PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen" TIMEOUT 60)
-endfunction()

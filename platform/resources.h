@@ -92,8 +92,6 @@ class ResourceTable {
   const IconResource* icon(int id) const { return find(icons_, id); }
   const CursorResource* cursor(int id) const { return find(cursors_, id); }
 
-  const std::map<int, BitmapResource>& bitmaps() const { return bitmaps_; }
-
   // The icon of the task window and of document windows, and the cursor the
   // editor shows while a selected block is dragged (0: none).
   int application_icon = 0;

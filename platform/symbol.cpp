@@ -24,6 +24,4 @@ Symbol Symbol::intern(TextView text) {
   return Symbol(&*it);
 }
 
-std::size_t symbol_table_size() { return table().size(); }
-
 }  // namespace platform

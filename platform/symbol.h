@@ -26,9 +26,6 @@ class Symbol {
   const Text* text_;
 };
 
-// How many distinct texts the table holds (the table never shrinks).
-std::size_t symbol_table_size();
-
 }  // namespace platform
 
 template <>

@@ -137,9 +137,6 @@ consteval const auto& operator""_t() {
 
 // The text primitives.
 
-// Whether t begins with c; false on the empty text.
-constexpr bool begins_with(TextView t, char c) { return !t.empty() && code_of(t.front()) == code_of(c); }
-
 // The first character and the rest (a view, no copy); nothing for the empty text.
 constexpr std::optional<std::pair<char, TextView>> split_first(TextView t) {
   if (t.empty()) return std::nullopt;
@@ -161,7 +158,5 @@ Text concat(const Parts&... parts) {
   (out.append(TextView(parts)), ...);
   return out;
 }
-
-inline Text one_char_text(char c) { return Text(1, c); }
 
 }  // namespace platform

@@ -21,10 +21,6 @@ class FactDb {
   void add_no(cond_number n) { no_.append(n); }
   void add_dummy() { dummy_.append(dummy_fact{}); }
 
-  // Resumable tests: each next() finds the following matching fact, oldest first.
-  auto scan_yes(cond_number n) const { return yes_.scan(about{n}); }
-  auto scan_dummy() const { return dummy_.scan([](const dummy_fact&) { return true; }); }
-
   bool test_yes(cond_number n) const { return yes_.exists(about{n}); }
   bool test_no(cond_number n) const { return no_.exists(about{n}); }
   bool test_dummy() const { return !dummy_.empty(); }

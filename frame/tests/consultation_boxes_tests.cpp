@@ -6,6 +6,7 @@
 
 #include "frame/consultation_boxes.h"
 #include "platform/boxes.h"
+#include "platform/testsupport/scripted_box_host.h"
 #include "platform/runtime.h"
 
 namespace {

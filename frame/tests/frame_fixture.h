@@ -6,7 +6,9 @@
 
 #include "frame/tests/test_program.h"
 #include "platform/boxes.h"
-#include "platform/testing.h"
+#include "platform/testsupport/hang_guard.h"
+#include "platform/testsupport/scripted_box_host.h"
+#include "platform/testsupport/testing.h"
 
 namespace frame::test {
 
@@ -20,11 +22,13 @@ class FrameTest : public ::testing::Test {
   }
 
   // Runs the program through the queued steps; a program that the steps
-  // left running is closed by its close box. The exit status.
+  // left running is closed by its close box, one that hangs is ended and
+  // fails the test. The exit status.
   int run() {
     gui::at_start([] {
       if (gui::task_window_exists()) gui::close_task_window();
     });
+    const gui::HangGuard guard("the test program was still running after 20 s");
     return run_test_program();
   }
 

@@ -15,14 +15,10 @@ const gui::DialogInfo::Control* control(const gui::DialogInfo& dialog, int id) {
   return nullptr;
 }
 
-// Should the dialog outlive the way that ought to have closed it, its close
-// box ends it, so that the fault fails the test rather than hanging it.
-void close_later_if_still_open(bool& outlived) {
-  gui::run_later([&outlived] {
-    if (!gui::open_dialog()) return;
-    outlived = true;
-    gui::dialog_close_box();
-  });
+// Notes whether the dialog outlived the way that ought to have closed it;
+// one that did is left to the run's guard.
+void note_later_if_still_open(bool& outlived) {
+  gui::run_later([&outlived] { outlived = gui::open_dialog().has_value(); });
 }
 
 TEST_F(AboutDialog, ShowsCaptionAboutLineAndVersionWithOkFocused) {
@@ -33,7 +29,7 @@ TEST_F(AboutDialog, ShowsCaptionAboutLineAndVersionWithOkFocused) {
       dialog = gui::open_dialog();
       enabled_while_open = gui::task_window_enabled();
       gui::dialog_click(1);
-      close_later_if_still_open(outlived_ok);
+      note_later_if_still_open(outlived_ok);
     });
     gui::choose_menu(10007);
   });
@@ -85,7 +81,7 @@ TEST_P(AboutDialogClosedBy, EndsAndGivesTheTaskWindowBack) {
     gui::run_later([&] {
       was_open = gui::open_dialog().has_value();
       GetParam().close();
-      close_later_if_still_open(outlived);
+      note_later_if_still_open(outlived);
     });
     gui::choose_menu(10007);
     after = gui::open_dialog();

@@ -1,6 +1,6 @@
 #include "frame/tests/test_program.h"
 
-#include "platform/testing.h"
+#include "platform/testsupport/testing.h"
 
 namespace frame {
 namespace {

@@ -63,7 +63,9 @@ int dither(int x, int y) { return dithered_white_at(x, y) ? k_white : k_light_gr
 
 TEST(ToolbarBitmaps, ExactlyTheEighteenIdentifiers) {
   std::set<int> ids;
-  for (const auto& [id, bytes] : table().bitmaps()) ids.insert(id);
+  // Resource identifiers are 16-bit.
+  for (int id = 0; id <= 0xFFFF; ++id)
+    if (table().bitmap(id) != nullptr) ids.insert(id);
   std::set<int> expected;
   for (int id = 10009; id <= 10026; ++id) expected.insert(id);
   EXPECT_EQ(ids, expected);

@@ -9,6 +9,7 @@
 #include "consultation_fixture.h"
 #include "kundar/answer_memory.h"
 #include "platform/runtime.h"
+#include "platform/testsupport/scripted_box_host.h"
 
 namespace {
 

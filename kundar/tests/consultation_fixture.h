@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "platform/boxes.h"
+#include "platform/testsupport/scripted_box_host.h"
 #include "platform/text.h"
 
 namespace kundar_test {

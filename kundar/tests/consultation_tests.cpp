@@ -8,6 +8,7 @@
 #include "consultation_fixture.h"
 #include "kundar/answer_memory.h"
 #include "kundar/consultation.h"
+#include "platform/testsupport/scripted_box_host.h"
 
 namespace {
 

@@ -7,7 +7,8 @@
 #include "frame/frame.h"
 #include "kundar/answer_memory.h"
 #include "kundar/program_params.h"
-#include "platform/testing.h"
+#include "platform/testsupport/hang_guard.h"
+#include "platform/testsupport/testing.h"
 
 namespace {
 
@@ -35,6 +36,7 @@ TEST(ConsultationOnScreen, FromTheMenuCommandToTheVerdict) {
     gui::choose_menu(frame::id_exit);
   });
 
+  const gui::HangGuard guard("the consultation was still running after 20 s");
   EXPECT_EQ(frame::run(kundar::program_params(), 0, nullptr), 0);
   gui::on_each_box({});
 
@@ -67,6 +69,7 @@ TEST(ConsultationOnScreen, NoBreedEndsWithTheErrorBox) {
     gui::choose_menu(frame::id_exit);
   });
 
+  const gui::HangGuard guard("the consultation was still running after 20 s");
   EXPECT_EQ(frame::run(kundar::program_params(), 0, nullptr), 0);
   gui::on_each_box({});
 

@@ -5,8 +5,8 @@
 #include <QPointer>
 
 #include "platform/gui.h"
+#include "platform/qt/gui_run.h"
 #include "platform/qt/res_dialog.h"
-#include "platform/qt/start_steps.h"
 #include "platform/qt/task_window.h"
 #include "platform/qt/text_qt.h"
 #include "platform/qt/window_registry.h"
@@ -30,10 +30,10 @@ void gui_Init(const std::vector<int>& flags, EventHandler handler, ResMenu menu,
   QObject::connect(window.data(), &qt::TaskWindow::gone, &loop, &QEventLoop::quit);
   window->create_and_show();
   if (window && !window->destroyed()) {
-    qt::begin_start_steps();
+    emit qt::GuiRun::announcer().task_window_shown();
     loop.exec();
   }
-  qt::end_start_steps();
+  emit qt::GuiRun::announcer().ended();
   delete window.data();
 }
 

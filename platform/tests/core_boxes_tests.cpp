@@ -5,24 +5,16 @@
 #include <vector>
 
 #include "platform/boxes.h"
+#include "platform/testsupport/scripted_box_host.h"
 
 using namespace platform::literals;
 using platform::BoxKind;
+using platform::BeepOrderHost;
 using platform::BoxRecord;
 using platform::ScriptedBoxHost;
 using platform::Text;
 
 namespace {
-
-// Counts how many boxes had been shown at each beep.
-class BeepOrderHost : public ScriptedBoxHost {
- public:
-  void beep() override {
-    ScriptedBoxHost::beep();
-    boxes_before_beep.push_back(boxes().size());
-  }
-  std::vector<std::size_t> boxes_before_beep;
-};
 
 const std::vector<Text> yes_no = {"Да"_t, "Нет"_t};
 

@@ -9,17 +9,17 @@
 #include <vector>
 
 #include "platform/boxes.h"
+#include "platform/testsupport/scripted_box_host.h"
 #include "platform/runtime.h"
 
 using namespace platform::literals;
 using platform::Text;
+using platform::testing::contains;
 
 namespace {
 
 constexpr std::int32_t max32 = std::numeric_limits<std::int32_t>::max();
 constexpr std::int32_t min32 = std::numeric_limits<std::int32_t>::min();
-
-bool contains(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
 
 }  // namespace
 
@@ -123,16 +123,6 @@ TEST(RuntimeErrorOf, EveryExceptionBecomesARunTimeErrorOfThePlatform) {
 
 namespace {
 
-// Records, for each beep, how many boxes had been shown before it.
-class BeepOrderHost : public platform::ScriptedBoxHost {
- public:
-  void beep() override {
-    ScriptedBoxHost::beep();
-    boxes_before_beep.push_back(boxes().size());
-  }
-  std::vector<std::size_t> boxes_before_beep;
-};
-
 const platform::RuntimeError positioned_error(1031, "consult", platform::SourcePosition{"consult.cpp", 42},
                                               "Integer overflow");
 const platform::RuntimeError unpositioned_error(6053, "gui", std::nullopt, "Menu resource not found");
@@ -140,7 +130,7 @@ const platform::RuntimeError unpositioned_error(6053, "gui", std::nullopt, "Menu
 }  // namespace
 
 TEST(ReportRuntimeError, AsksToRegisterOnTheClipboardWhenThePositionIsKnown) {
-  BeepOrderHost host;
+  platform::BeepOrderHost host;
   const platform::BoxHostGuard guard(host);
   platform::report_runtime_error(positioned_error);
 

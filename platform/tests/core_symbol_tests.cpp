@@ -33,10 +33,10 @@ TEST(Symbol, EmptySymbol) {
 
 TEST(Symbol, TableGrowsOnlyForNewTexts) {
   const Symbol first = Symbol::intern("ни разу не виданное слово"_t);
-  const std::size_t size = platform::symbol_table_size();
-  EXPECT_EQ(Symbol::intern("ни разу не виданное слово"_t), first);
-  EXPECT_EQ(platform::symbol_table_size(), size);
-  Symbol::intern("ещё одно новое слово"_t);
-  EXPECT_EQ(platform::symbol_table_size(), size + 1);
+  EXPECT_EQ(Symbol::intern("ни разу не виданное слово"_t).identity(), first.identity())
+      << "an interned text is found again, not added";
+  const Symbol other = Symbol::intern("ещё одно новое слово"_t);
+  EXPECT_NE(other.identity(), first.identity()) << "a new text gets an entry of its own";
+  EXPECT_EQ(other.text(), Text("ещё одно новое слово"_t));
   EXPECT_EQ(first.text(), Text("ни разу не виданное слово"_t)) << "an old symbol keeps its text";
 }

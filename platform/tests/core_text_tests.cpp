@@ -153,9 +153,9 @@ TEST(TextPrimitives, SplittingAndJoining) {
   EXPECT_EQ(none->first, "");
   EXPECT_EQ(Text(none->second), Text("аб"_t));
 
-  EXPECT_TRUE(platform::begins_with("я"_t, platform::char_of(255)));
-  EXPECT_FALSE(platform::begins_with("", 'a'));
+  const auto ya = platform::split_first("я"_t);
+  ASSERT_TRUE(ya);
+  EXPECT_EQ(ya->first, platform::char_of(255)) << "the first character, as its byte";
   EXPECT_EQ(platform::char_of(256 + 192), platform::char_of(192)) << "only the low byte counts";
   EXPECT_EQ(platform::concat("Да"_t, "Нет"_t), Text("ДаНет"_t));
-  EXPECT_EQ(platform::one_char_text('?'), "?");
 }

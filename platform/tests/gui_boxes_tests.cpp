@@ -12,7 +12,6 @@
 #include <QScreen>
 #include <QFontMetrics>
 #include <QTest>
-#include <QTimer>
 #include <functional>
 #include <optional>
 #include <string>
@@ -23,7 +22,8 @@
 #include "platform/qt/qt_box_host.h"
 #include "platform/qt/text_qt.h"
 #include "platform/runtime.h"
-#include "platform/testing.h"
+#include "platform/testsupport/hang_guard.h"
+#include "platform/testsupport/testing.h"
 
 using namespace platform::literals;
 using platform::Text;
@@ -82,20 +82,8 @@ void type_keys(const QString& text) {
 
 class RealBoxes : public ::testing::Test {
  protected:
-  void SetUp() override {
-    // A box that a faulty step leaves open would hang the run: close it.
-    watchdog_.setInterval(5000);
-    QObject::connect(&watchdog_, &QTimer::timeout, [] {
-      if (QWidget* box = QApplication::activeModalWidget()) {
-        ADD_FAILURE() << "a box stayed open";
-        box->close();
-      }
-    });
-    watchdog_.start();
-  }
   void TearDown() override {
     gui::on_each_box({});
-    watchdog_.stop();
     EXPECT_FALSE(gui::open_box()) << "every box is closed after its call returns";
     EXPECT_FALSE(platform::qt::modal_open());
   }
@@ -118,7 +106,8 @@ class RealBoxes : public ::testing::Test {
 
   platform::qt::QtBoxHost host_;
   platform::BoxHostGuard guard_{host_};
-  QTimer watchdog_;
+  // A box that a faulty step leaves open would hang the run.
+  platform::testing::HangGuard hang_guard_{"a box stayed open", 5};
 };
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <QFontMetrics>
 
 #include "platform/boxes.h"
+#include "platform/testsupport/scripted_box_host.h"
 #include "platform/qt/dialog_units.h"
 #include "platform/runtime.h"
 #include "gui_window_fixture.h"
@@ -62,13 +63,7 @@ class Dialog : public GuiTest {
 };
 
 // The About dialog's handler: OK ends the dialog, everything else is declined.
-std::optional<long> ok_closes(Window dialog, const Event& e) {
-  if (const auto* c = std::get_if<e_control>(&e); c && c->id == 1) {
-    win_Destroy(dialog);
-    return 0;
-  }
-  return std::nullopt;
-}
+const EventHandler ok_closes = ui::ok_ends_dialog();
 
 TEST_F(Dialog, IsLaidOutInDialogUnitsWithTheFocusOnTheFirstControlThatTakesIt) {
   std::optional<ui::DialogInfo> info;

@@ -17,6 +17,7 @@
 #include "gui_window_fixture.h"
 #include "platform/boxes.h"
 #include "platform/gui.h"
+#include "platform/qt/res_dialog.h"
 #include "platform/qt/help_viewer.h"
 #include "platform/qt/modal.h"
 #include "platform/qt/qt_box_host.h"
@@ -24,15 +25,22 @@
 #include "platform/qt/text_qt.h"
 #include "platform/runtime.h"
 #include "platform/toolbox.h"
-#include "platform/testing.h"
+#include "platform/testsupport/readable_text.h"
+#include "platform/testsupport/testing.h"
 
 using namespace platform::literals;
 using platform::Text;
 namespace gui = platform::testing;
+using platform::testing::contains;
 
 namespace {
 
-bool contains(const Text& text, const Text& part) { return text.find(part) != Text::npos; }
+// A contents page of 400 lines: long enough to scroll.
+QByteArray long_help_page() {
+  QByteArray page = "<html><body><h1>Contents</h1>";
+  for (int i = 0; i < 400; ++i) page += "<p>line " + QByteArray::number(i) + "</p>";
+  return page + "</body></html>";
+}
 
 class HelpViewer : public ::testing::Test {
  protected:
@@ -271,10 +279,7 @@ TEST_F(HelpViewer, LooksOnlyBesideTheProgram) {
 }
 
 TEST_F(HelpViewer, ASecondCallReusesTheViewerAndOpensAtTheStart) {
-  QByteArray long_text = "<html><body><h1>Contents</h1>";
-  for (int i = 0; i < 400; ++i) long_text += "<p>line " + QByteArray::number(i) + "</p>";
-  long_text += "</body></html>";
-  write_beside(probe, long_text);
+  write_beside(probe, long_help_page());
 
   platform::gui_ShowHelp(probe_text());
   platform::qt::HelpViewer* first = platform::qt::open_help_viewer();
@@ -352,12 +357,9 @@ class HelpBesideBoxes : public gui_test::GuiTest {
   void SetUp() override {
     GuiTest::SetUp();
     platform::qt::install_qt_box_host();
-    QByteArray text = "<html><body><h1>Contents</h1>";
-    for (int i = 0; i < 400; ++i) text += "<p>line " + QByteArray::number(i) + "</p>";
-    text += "</body></html>";
     QFile file(QDir(QCoreApplication::applicationDirPath()).filePath(probe));
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(text);
+    file.write(long_help_page());
   }
   void TearDown() override {
     gui::on_each_box({});
@@ -441,15 +443,10 @@ TEST_F(HelpBesideBoxes, TheViewerScrollsWhileADialogAndANoteAboveItAreOpen) {
     with_note.dialog_took_keys = takes_keys(qt::ResDialog::innermost());
     gui::box_press(0);
   });
-  auto dialog_handler = [&](Window dialog, const Event& e) -> std::optional<long> {
-    if (const auto* c = std::get_if<e_control>(&e); c && c->id == 1) {
-      dlg_Note("Note", "from the dialog");
-      dialog_takes_keys_after = takes_keys(qt::ResDialog::innermost());
-      win_Destroy(dialog);
-      return 0;
-    }
-    return std::nullopt;
-  };
+  auto dialog_handler = gui::ok_ends_dialog([&] {
+    dlg_Note("Note", "from the dialog");
+    dialog_takes_keys_after = takes_keys(qt::ResDialog::innermost());
+  });
   std::vector<std::string> log;
   run_task_window(recording(log, opens_dialog(dialog_handler)),
                   {[&] {

@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "platform/boxes.h"
+#include "platform/testsupport/scripted_box_host.h"
 #include "platform/runtime.h"
 #include "platform/start.h"
 #include "gui_window_fixture.h"

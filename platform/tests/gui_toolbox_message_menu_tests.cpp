@@ -10,23 +10,26 @@
 #include <QTimer>
 
 #include "platform/qt/message_window.h"
+#include "platform/testsupport/hang_guard.h"
 
 namespace {
 
 using platform::qt::MessageEditor;
 
-// Runs `act` on the dialog or popup that opens next, from inside its loop.
+// Runs `act` on the dialog or popup that opens next, from inside its loop;
+// one of another kind is left to the fixture's guard.
 template <class Widget>
 void when_open(std::function<void(Widget&)> act) {
   QTimer::singleShot(0, [act] {
     QWidget* shown = QApplication::activePopupWidget();
     if (shown == nullptr) shown = QApplication::activeModalWidget();
-    if (auto* widget = qobject_cast<Widget*>(shown))
-      act(*widget);
-    else if (shown != nullptr)
-      shown->close();  // not what the test expected: do not hang
+    if (auto* widget = qobject_cast<Widget*>(shown)) act(*widget);
   });
 }
+
+class MessageEditorMenu : public ::testing::Test {
+  platform::testing::HangGuard guard_{"a popup or dialog stayed open", 5};
+};
 
 void answer_search(const QString& text) {
   when_open<QDialog>([text](QDialog& dialog) {
@@ -61,13 +64,13 @@ void choose_from_popup(MessageEditor& editor, const QString& item) {
   QApplication::sendEvent(editor.viewport(), &event);
 }
 
-TEST(MessageEditorMenu, OffersItsFiveCommandsInOrder) {
+TEST_F(MessageEditorMenu, OffersItsFiveCommandsInOrder) {
   MessageEditor editor(nullptr);
   EXPECT_EQ(popup_items(editor),
             (QStringList{"&Copy", "&Search...", "Search &again", "&Font", "C&lear"}));
 }
 
-TEST(MessageEditorMenu, SearchFindsTheTextAndSearchAgainTheNextOne) {
+TEST_F(MessageEditorMenu, SearchFindsTheTextAndSearchAgainTheNextOne) {
   MessageEditor editor(nullptr);
   editor.setPlainText("alpha\nbeta\nalpha beta");
   answer_search("beta");
@@ -79,7 +82,7 @@ TEST(MessageEditorMenu, SearchFindsTheTextAndSearchAgainTheNextOne) {
   EXPECT_GT(editor.textCursor().selectionStart(), first);
 }
 
-TEST(MessageEditorMenu, ACancelledSearchChangesNothing) {
+TEST_F(MessageEditorMenu, ACancelledSearchChangesNothing) {
   MessageEditor editor(nullptr);
   editor.setPlainText("alpha");
   when_open<QDialog>([](QDialog& dialog) { dialog.reject(); });
@@ -87,7 +90,7 @@ TEST(MessageEditorMenu, ACancelledSearchChangesNothing) {
   EXPECT_FALSE(editor.textCursor().hasSelection());
 }
 
-TEST(MessageEditorMenu, CopyPutsTheSelectionOnTheClipboardAndClearEmptiesTheEditor) {
+TEST_F(MessageEditorMenu, CopyPutsTheSelectionOnTheClipboardAndClearEmptiesTheEditor) {
   MessageEditor editor(nullptr);
   editor.setPlainText("alpha beta");
   QTextCursor cursor = editor.textCursor();
@@ -101,7 +104,7 @@ TEST(MessageEditorMenu, CopyPutsTheSelectionOnTheClipboardAndClearEmptiesTheEdit
   EXPECT_TRUE(editor.toPlainText().isEmpty());
 }
 
-TEST(MessageEditorMenu, FontTakesWhatTheFontDialogChose) {
+TEST_F(MessageEditorMenu, FontTakesWhatTheFontDialogChose) {
   MessageEditor editor(nullptr);
   QFont wanted = editor.font();
   wanted.setPointSize(editor.font().pointSize() + 7);

@@ -8,13 +8,6 @@
 namespace gui_test {
 namespace {
 
-tb_text help_line() {
-  tb_text field;
-  field.id = 10036;
-  field.width = 452;
-  return field;
-}
-
 class MessageWindowTest : public GuiTest {
  protected:
   // The frame's way: bars and message window on e_create, re-layout on e_size.
@@ -27,7 +20,7 @@ class MessageWindowTest : public GuiTest {
                                   button.raised_bitmap = button.pressed_bitmap = button.disabled_bitmap = idb_raised;
                                   button.text = "New;New file";
                                   TOOLBAR_CREATE(tb_top, w, {button});
-                                  TOOLBAR_CREATE(tb_bottom, w, {help_line()});
+                                  TOOLBAR_CREATE(tb_bottom, w, {test_help_line()});
                                   created_ = MSG_CREATE(100);
                                   return 0;
                                 }

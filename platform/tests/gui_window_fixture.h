@@ -4,16 +4,17 @@
 
 #include <gtest/gtest.h>
 
-#include <QTimer>
 #include <cstdint>
 #include <functional>
 #include <string>
 #include <vector>
 
 #include "platform/gui.h"
-#include "platform/qt/res_dialog.h"
 #include "platform/resources.h"
-#include "platform/testing.h"
+#include "platform/testsupport/dialog_handlers.h"
+#include "platform/testsupport/hang_guard.h"
+#include "platform/testsupport/readable_text.h"
+#include "platform/testsupport/testing.h"
 #include "platform/text.h"
 #include "platform/toolbox.h"
 
@@ -221,20 +222,13 @@ inline const std::vector<int> task_flags = {wsf_SizeBorder, wsf_TitleBar, wsf_Sy
                                             wsf_Maximize,   wsf_Minimize, wsf_ClipSiblings};
 
 // Runs the task window with `handler` and the steps, in MDI mode unless
-// told otherwise; returns when gui_Init has returned. A watchdog ends a run
-// that would otherwise hang, and fails the test.
+// told otherwise; returns when gui_Init has returned. A run that would
+// otherwise hang is ended, and fails the test.
 inline void run_task_window(EventHandler handler, std::vector<std::function<void()>> steps, bool mdi = true) {
   gui_SetAttrVal(attr_win_mdi, mdi ? 1 : 0);
   gui_SetAttrVal(attr_win_3dcontrols, 1);
   for (auto& step : steps) ui::at_start(std::move(step));
-  QTimer watchdog;
-  watchdog.setSingleShot(true);
-  QObject::connect(&watchdog, &QTimer::timeout, [] {
-    ADD_FAILURE() << "the task window was still open after 20 s";
-    if (qt::ResDialog* dialog = qt::ResDialog::innermost()) dialog->end();
-    win_Destroy(task_window());
-  });
-  watchdog.start(20000);
+  const ui::HangGuard guard("the task window was still open after 20 s");
   gui_Init(task_flags, std::move(handler), res_menu(idr_menu), "test_app", "Тест"_t);
 }
 

@@ -8,6 +8,7 @@
 #include <QTest>
 
 #include "platform/boxes.h"
+#include "platform/qt/res_dialog.h"
 #include "platform/qt/qt_box_host.h"
 #include "platform/qt/task_menu_bar.h"
 #include "platform/qt/task_window.h"
@@ -203,17 +204,12 @@ TEST_F(KeyboardFocus, ABoxFromADialogGivesTheKeyboardBackToTheDialog) {
   QWidget* dialog_widget = nullptr;
   QWidget* active_after_note = nullptr;
   ui::on_each_box([&](const ui::BoxInfo&) { ui::box_press(0); });
-  auto dialog_handler = [&](Window dialog, const Event& e) -> std::optional<long> {
-    if (const auto* c = std::get_if<e_control>(&e); c && c->id == 1) {
-      dialog_widget = qt::ResDialog::innermost();
-      dlg_Note("Note", "from the dialog");
-      ui::process_events();
-      active_after_note = QApplication::activeWindow();
-      win_Destroy(dialog);
-      return 0;
-    }
-    return std::nullopt;
-  };
+  auto dialog_handler = ui::ok_ends_dialog([&] {
+    dialog_widget = qt::ResDialog::innermost();
+    dlg_Note("Note", "from the dialog");
+    ui::process_events();
+    active_after_note = QApplication::activeWindow();
+  });
   QWidget* active_after_dialog = nullptr;
   QWidget* task = nullptr;
   run_task_window(recording(log, opens_dialog(dialog_handler, &log)),

@@ -3,6 +3,7 @@
 #include <QMdiArea>
 
 #include "platform/boxes.h"
+#include "platform/testsupport/scripted_box_host.h"
 #include "platform/qt/task_window.h"
 #include "platform/runtime.h"
 #include "platform/toolbox.h"

@@ -214,13 +214,7 @@ TEST_F(MenuBar, NoCommandReachesTheHandlerWhileAModalDialogIsOpen) {
   std::vector<std::string> during;
   bool enabled_during = true;
   Window task;
-  auto dialog_handler = [&](Window dialog, const Event& e) -> std::optional<long> {
-    if (const auto* c = std::get_if<e_control>(&e); c && c->id == 1) {
-      win_Destroy(dialog);
-      return 0;
-    }
-    return std::nullopt;
-  };
+  auto dialog_handler = ui::ok_ends_dialog();
   run_task_window(recording(log,
                             [&](Window w, const Event& e) -> std::optional<long> {
                               if (std::holds_alternative<e_create>(e)) {

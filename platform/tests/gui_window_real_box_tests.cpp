@@ -6,6 +6,7 @@
 
 #include "platform/boxes.h"
 #include "platform/qt/message_window.h"
+#include "platform/qt/res_dialog.h"
 #include "platform/qt/qt_box_host.h"
 #include "platform/runtime.h"
 #include "gui_window_fixture.h"
@@ -55,14 +56,7 @@ TEST_F(RealBoxes, ANoteFromADialogHandlerIsOwnedByTheDialogAndAnswered) {
     owned_by_dialog = shown != nullptr && shown->parentWidget() == qt::ResDialog::innermost();
     ui::box_press(0);
   });
-  auto dialog_handler = [](Window dialog, const Event& e) -> std::optional<long> {
-    if (const auto* c = std::get_if<e_control>(&e); c && c->id == 1) {
-      dlg_Note("Note", "from the dialog");
-      win_Destroy(dialog);
-      return 0;
-    }
-    return std::nullopt;
-  };
+  auto dialog_handler = ui::ok_ends_dialog([] { dlg_Note("Note", "from the dialog"); });
   run_task_window(recording(log, opens_dialog(dialog_handler, &log)),
                   {[&] {
                     ui::run_later([] { ui::dialog_click(1); });

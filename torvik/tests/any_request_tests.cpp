@@ -4,14 +4,16 @@
 #include <vector>
 
 #include "consultation_fixture.h"
-#include "readable_text.h"
+#include "platform/testsupport/readable_text.h"
 #include "torvik/case_folding.h"
 #include "torvik/keyword_search.h"
 #include "torvik/words.h"
+#include "platform/testsupport/scripted_box_host.h"
 
 namespace {
 
 using namespace torvik_test;
+using platform::testing::utf8;
 
 const Text delimiter_set = " \n\r!\"#$(),-.;";
 bool is_delimiter(char c) { return c != 0 && delimiter_set.find(c) != Text::npos; }

@@ -9,6 +9,7 @@
 #include "expected_boxes.h"
 #include "torvik/consultation.h"
 #include "torvik/fact_db.h"
+#include "platform/testsupport/scripted_box_host.h"
 
 namespace torvik_test {
 

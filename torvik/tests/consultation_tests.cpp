@@ -3,7 +3,8 @@
 
 #include "consultation_fixture.h"
 #include "platform/runtime.h"
-#include "readable_text.h"
+#include "platform/testsupport/readable_text.h"
+#include "platform/testsupport/scripted_box_host.h"
 
 namespace {
 

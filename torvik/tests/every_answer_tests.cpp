@@ -7,7 +7,8 @@
 #include <vector>
 
 #include "consultation_fixture.h"
-#include "readable_text.h"
+#include "platform/testsupport/readable_text.h"
+#include "platform/testsupport/scripted_box_host.h"
 
 namespace {
 

@@ -26,28 +26,28 @@ TEST(FactDb, AnAnswerMatchesOnlyItsKindAndNumber) {
   EXPECT_FALSE(db.test_dummy());
 }
 
-TEST(FactDb, ATestResumesAfterTheFactItFound) {
+// The scan behind each test is the fact chain's (see its tests); here, what
+// the consultation sees of answers given more than once.
+TEST(FactDb, ARepeatedAnswerIsFoundBesideTheOthers) {
   FactDb db;
   db.add_yes(3);
   db.add_yes(4);
   db.add_yes(3);
-  auto scan = db.scan_yes(3);
-  const int* first = scan.next();
-  const int* second = scan.next();
-  ASSERT_NE(first, nullptr);
-  ASSERT_NE(second, nullptr);
-  EXPECT_NE(first, second);  // two facts, not one found twice
-  EXPECT_EQ(scan.next(), nullptr);
+  EXPECT_TRUE(db.test_yes(3));
+  EXPECT_TRUE(db.test_yes(4));
+  EXPECT_FALSE(db.test_yes(5));
+  EXPECT_FALSE(db.test_no(3));
+  db.clear();
+  EXPECT_FALSE(db.test_yes(3)) << "clear forgets every copy";
 }
 
-TEST(FactDb, DummyScanFindsEachOverviewMark) {
+TEST(FactDb, TheOverviewMarkIsSeenOnceAddedAndGoneAfterErase) {
   FactDb db;
-  auto none = db.scan_dummy();
-  EXPECT_EQ(none.next(), nullptr);
+  EXPECT_FALSE(db.test_dummy());
   db.add_dummy();
-  auto one = db.scan_dummy();
-  EXPECT_NE(one.next(), nullptr);
-  EXPECT_EQ(one.next(), nullptr);
+  EXPECT_TRUE(db.test_dummy());
+  db.erase();
+  EXPECT_FALSE(db.test_dummy());
 }
 
 TEST(FactDb, ClearForgetsTheAnswersAndKeepsTheOverviewMark) {

@@ -2,13 +2,15 @@
 
 #include "expected_boxes.h"
 #include "platform/runtime.h"
-#include "readable_text.h"
+#include "platform/testsupport/readable_text.h"
 #include "torvik/fact_db.h"
 #include "torvik/keyword_search.h"
+#include "platform/testsupport/scripted_box_host.h"
 
 namespace {
 
 using namespace torvik_test;
+using platform::testing::utf8;
 using platform::Symbol;
 
 Symbol sym(platform::TextView t) { return Symbol::intern(t); }

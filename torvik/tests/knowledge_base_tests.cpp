@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "readable_text.h"
+#include "platform/testsupport/readable_text.h"
 #include "torvik/knowledge_base.h"
 
 namespace {
@@ -20,6 +20,8 @@ struct ByCategory {
   Text category;
   std::vector<rule_number> rules;
 };
+
+void PrintTo(const ByCategory& c, std::ostream* os) { *os << "'" << platform::testing::utf8(c.category) << "'"; }
 
 class RuleByCategory : public testing::TestWithParam<ByCategory> {};
 
@@ -64,7 +66,7 @@ TEST(RuleByResult, EachResultHasItsOneRule) {
       {"сенбернар"_t, 10, "длинношерстная"_t, {5, 7, 8}},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(torvik_test::utf8(c.result));
+    SCOPED_TRACE(platform::testing::utf8(c.result));
     const auto r = torvik::rule_by_result(sym(c.result));
     ASSERT_TRUE(r.has_value());
     EXPECT_EQ(r->number, c.number);
@@ -75,7 +77,7 @@ TEST(RuleByResult, EachResultHasItsOneRule) {
 
 TEST(RuleByResult, RootAndNonResultsHaveNone) {
   for (const Text& t : {Text("собака"_t), Text(), Text("Колли"_t), Text("колли "_t), Text("коккер"_t)}) {
-    SCOPED_TRACE(torvik_test::utf8(t));
+    SCOPED_TRACE(platform::testing::utf8(t));
     EXPECT_FALSE(torvik::rule_by_result(sym(t)).has_value());
   }
 }

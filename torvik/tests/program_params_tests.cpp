@@ -1,9 +1,10 @@
 #include <gtest/gtest.h>
 
 #include "expected_boxes.h"
-#include "readable_text.h"
+#include "platform/testsupport/readable_text.h"
 #include "torvik/fact_db.h"
 #include "torvik/program_params.h"
+#include "platform/testsupport/scripted_box_host.h"
 
 namespace {
 

@@ -5,7 +5,8 @@
 #include <vector>
 
 #include "frame/frame.h"
-#include "platform/testing.h"
+#include "platform/testsupport/hang_guard.h"
+#include "platform/testsupport/testing.h"
 #include "torvik/fact_db.h"
 #include "torvik/program_params.h"
 
@@ -37,6 +38,7 @@ TEST(ConsultationOnScreen, FromTheMenuCommandToTheVerdict) {
     gui::choose_menu(frame::id_exit);
   });
 
+  const gui::HangGuard guard("the consultation was still running after 20 s");
   EXPECT_EQ(frame::run(torvik::program_params(), 0, nullptr), 0);
   gui::on_each_box({});
 
@@ -74,6 +76,7 @@ TEST(ConsultationOnScreen, CancelAndTheErrorBoxThenTheProgramGoesOn) {
     gui::close_task_window();
   });
 
+  const gui::HangGuard guard("the consultation was still running after 20 s");
   EXPECT_EQ(frame::run(torvik::program_params(), 0, nullptr), 0);
   gui::on_each_box({});
 

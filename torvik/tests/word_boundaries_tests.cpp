@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "platform/runtime.h"
-#include "readable_text.h"
+#include "platform/testsupport/readable_text.h"
 #include "torvik/word_boundaries.h"
 #include "torvik/words.h"
 
@@ -34,8 +34,8 @@ class WordBoundaries : public testing::TestWithParam<Case> {};
 
 TEST_P(WordBoundaries, CountsTheFirstWordAndSkipsLeadingDelimiters) {
   const Case& c = GetParam();
-  EXPECT_EQ(torvik::symbol_counter(c.text), c.count) << torvik_test::utf8(c.text);
-  EXPECT_EQ(Text(torvik::del_front_space(c.text)), c.rest) << torvik_test::utf8(c.text);
+  EXPECT_EQ(torvik::symbol_counter(c.text), c.count) << platform::testing::utf8(c.text);
+  EXPECT_EQ(Text(torvik::del_front_space(c.text)), c.rest) << platform::testing::utf8(c.text);
 }
 
 INSTANTIATE_TEST_SUITE_P(

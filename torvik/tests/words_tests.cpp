@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "readable_text.h"
+#include "platform/testsupport/readable_text.h"
 #include "torvik/case_folding.h"
 #include "torvik/words.h"
 
@@ -29,7 +29,7 @@ class Convers : public testing::TestWithParam<Case> {};
 
 TEST_P(Convers, CutsFoldsAndInternsTheWordsInOrder) {
   const torvik::word_list words = torvik::convers(GetParam().request);
-  EXPECT_EQ(texts_of(words), GetParam().words) << torvik_test::utf8(GetParam().request);
+  EXPECT_EQ(texts_of(words), GetParam().words) << platform::testing::utf8(GetParam().request);
   for (std::size_t i = 0; i < words.size(); ++i) EXPECT_EQ(words[i], Symbol::intern(GetParam().words[i]));
 }
 
@@ -75,8 +75,8 @@ TEST(FrontTokenCyr, SplitsTheFirstWordFromTheRest) {
   };
   for (const auto& c : cases) {
     const auto [word, rest] = torvik::fronttoken_cyr(c.text);
-    EXPECT_EQ(word, c.word) << torvik_test::utf8(c.text);
-    EXPECT_EQ(Text(rest), c.rest) << torvik_test::utf8(c.text);
+    EXPECT_EQ(word, c.word) << platform::testing::utf8(c.text);
+    EXPECT_EQ(Text(rest), c.rest) << platform::testing::utf8(c.text);
   }
 }
 

@@ -14,7 +14,8 @@
 
 #include "platform/qt/box_names.h"
 #include "platform/qt/text_qt.h"
-#include "platform/testing.h"
+#include "platform/testsupport/readable_text.h"
+#include "platform/testsupport/testing.h"
 
 namespace platform::testing {
 namespace {
@@ -141,6 +142,12 @@ void box_close() {
     box->close();
     QCoreApplication::processEvents();
   }
+}
+
+void PrintTo(const BoxWords& box, std::ostream* os) {
+  *os << "[" << utf8(box.caption) << "] \"" << utf8(box.text) << "\" buttons(";
+  for (const Text& b : box.buttons) *os << utf8(b) << ";";
+  *os << ")";
 }
 
 }  // namespace platform::testing

@@ -1,10 +1,10 @@
-#include "readable_text.h"
+#include "platform/testsupport/readable_text.h"
 
 #include <cstdio>
 
-namespace torvik_test {
+namespace platform::testing {
 
-std::string utf8(platform::TextView text) {
+std::string utf8(TextView text) {
   std::string out;
   for (const char c : text) {
     const char32_t cp = platform::cp1251::to_unicode(static_cast<unsigned char>(c));
@@ -26,19 +26,19 @@ std::string utf8(platform::TextView text) {
   return out;
 }
 
-}  // namespace torvik_test
+}  // namespace platform::testing
 
 namespace platform {
 
 void PrintTo(const BoxRecord& box, std::ostream* os) {
   static const char* const kinds[] = {"Note", "Error", "Ask", "GetStr", "ProgramError"};
-  *os << kinds[static_cast<int>(box.kind)] << " [" << torvik_test::utf8(box.caption) << "] \""
-      << torvik_test::utf8(box.text) << "\" buttons(";
-  for (const Text& b : box.buttons) *os << torvik_test::utf8(b) << ";";
+  *os << kinds[static_cast<int>(box.kind)] << " [" << testing::utf8(box.caption) << "] \""
+      << testing::utf8(box.text) << "\" buttons(";
+  for (const Text& b : box.buttons) *os << testing::utf8(b) << ";";
   *os << ") default " << box.default_button;
-  if (!box.default_text.empty()) *os << " prefilled \"" << torvik_test::utf8(box.default_text) << "\"";
+  if (!box.default_text.empty()) *os << " prefilled \"" << testing::utf8(box.default_text) << "\"";
 }
 
-void PrintTo(const Symbol& symbol, std::ostream* os) { *os << "'" << torvik_test::utf8(symbol.text()) << "'"; }
+void PrintTo(const Symbol& symbol, std::ostream* os) { *os << "'" << testing::utf8(symbol.text()) << "'"; }
 
 }  // namespace platform

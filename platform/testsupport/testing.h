@@ -2,11 +2,12 @@
 //
 // These calls act on the real windows (Qt's offscreen platform or a real X
 // server) without exposing any Qt type, so tests outside platform/ can use
-// them. Call them from inside the event loop, e.g. from a step given to
+// them. They live in the test support, which the programs never link. Call them from inside the event loop, e.g. from a step given to
 // at_start(); each returns after the events it caused have been processed.
 #pragma once
 
 #include <functional>
+#include <ostream>
 #include <optional>
 #include <vector>
 
@@ -117,6 +118,8 @@ struct BoxWords {
   bool operator==(const BoxWords&) const = default;
 };
 inline BoxWords words_of(const BoxInfo& box) { return {box.caption, box.text, box.buttons}; }
+// Readable in failure messages: the texts as UTF-8.
+void PrintTo(const BoxWords& box, std::ostream* os);
 
 // The box that is open now, if any.
 std::optional<BoxInfo> open_box();

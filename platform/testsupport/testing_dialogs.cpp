@@ -7,7 +7,7 @@
 
 #include "platform/qt/res_dialog.h"
 #include "platform/qt/text_qt.h"
-#include "platform/testing.h"
+#include "platform/testsupport/testing.h"
 
 namespace platform::testing {
 namespace {

@@ -11,7 +11,7 @@
 #include "platform/qt/task_window.h"
 #include "platform/qt/text_qt.h"
 #include "platform/qt/toolbar_button.h"
-#include "platform/testing.h"
+#include "platform/testsupport/testing.h"
 
 namespace platform::testing {
 namespace {

@@ -1,13 +1,14 @@
 // The test driver's hold on the event loop: steps at start, steps later,
-// and processing what is pending.
+// and processing what is pending. It follows each run of gui_Init through
+// the run's announcements.
 #include <QCoreApplication>
 #include <QEvent>
 #include <QTimer>
 #include <deque>
 
-#include "platform/qt/start_steps.h"
+#include "platform/qt/gui_run.h"
 #include "platform/qt/task_window.h"
-#include "platform/testing.h"
+#include "platform/testsupport/testing.h"
 
 namespace platform::qt {
 namespace {
@@ -51,7 +52,16 @@ void run_next_start_step(unsigned generation) {
   schedule_next_start_step();
 }
 
-}  // namespace
+void begin_start_steps();
+void end_start_steps();
+
+// Follows every run of gui_Init from before main, so that steps queued at any
+// time meet the run they belong to.
+const bool following_runs = [] {
+  QObject::connect(&GuiRun::announcer(), &GuiRun::task_window_shown, &begin_start_steps);
+  QObject::connect(&GuiRun::announcer(), &GuiRun::ended, &end_start_steps);
+  return true;
+}();
 
 void begin_start_steps() {
   StartSteps& steps = start_steps();
@@ -71,6 +81,7 @@ void end_start_steps() {
   steps.waiting.clear();
 }
 
+}  // namespace
 }  // namespace platform::qt
 
 namespace platform::testing {

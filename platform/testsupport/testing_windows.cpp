@@ -10,7 +10,7 @@
 #include "platform/qt/text_qt.h"
 #include "platform/qt/window_menu.h"
 #include "platform/qt/window_registry.h"
-#include "platform/testing.h"
+#include "platform/testsupport/testing.h"
 
 namespace platform::testing {
 namespace {

@@ -1,7 +1,7 @@
 // The help-viewer side of the test driver.
 #include "platform/qt/help_viewer.h"
 #include "platform/qt/text_qt.h"
-#include "platform/testing.h"
+#include "platform/testsupport/testing.h"
 
 namespace platform::testing {
 
