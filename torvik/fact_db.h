@@ -25,6 +25,12 @@ class FactDb {
   bool test_no(cond_number n) const { return no_.exists(about{n}); }
   bool test_dummy() const { return !dummy_.empty(); }
 
+  // The facts of each kind, oldest first; a scan of one resumes after the
+  // fact it found, as a test asked for a further solution does.
+  const platform::FactChain<dummy_fact>& dummy_facts() const { return dummy_; }
+  const platform::FactChain<cond_number>& yes_facts() const { return yes_; }
+  const platform::FactChain<cond_number>& no_facts() const { return no_; }
+
   // Forgets the answers; the overview mark stays.
   void clear() {
     yes_.remove_all();

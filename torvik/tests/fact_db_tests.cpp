@@ -26,8 +26,32 @@ TEST(FactDb, AnAnswerMatchesOnlyItsKindAndNumber) {
   EXPECT_FALSE(db.test_dummy());
 }
 
-// The scan behind each test is the fact chain's (see its tests); here, what
-// the consultation sees of answers given more than once.
+TEST(FactDb, ATestResumesAfterTheFactItFound) {
+  FactDb db;
+  db.add_yes(3);
+  db.add_yes(4);
+  db.add_yes(3);
+  auto scan = db.yes_facts().scan(FactDb::about{3});
+  const int* first = scan.next();
+  const int* second = scan.next();
+  ASSERT_NE(first, nullptr);
+  ASSERT_NE(second, nullptr);
+  EXPECT_NE(first, second);  // two facts, not one found twice
+  EXPECT_EQ(scan.next(), nullptr);
+}
+
+TEST(FactDb, DummyScanFindsEachOverviewMark) {
+  FactDb db;
+  const auto every = [](const FactDb::dummy_fact&) { return true; };
+  auto none = db.dummy_facts().scan(every);
+  EXPECT_EQ(none.next(), nullptr);
+  db.add_dummy();
+  auto one = db.dummy_facts().scan(every);
+  EXPECT_NE(one.next(), nullptr);
+  EXPECT_EQ(one.next(), nullptr);
+}
+
+// What the consultation sees of answers given more than once.
 TEST(FactDb, ARepeatedAnswerIsFoundBesideTheOthers) {
   FactDb db;
   db.add_yes(3);
