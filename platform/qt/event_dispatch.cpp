@@ -8,15 +8,6 @@
 #include "platform/runtime.h"
 
 namespace platform::qt {
-namespace {
-
-std::optional<int>& key_state_override() {
-  static std::optional<int> state;
-  return state;
-}
-
-}  // namespace
-
 bool send_event(Window window, const Event& event) {
   const EventHandler* found = handler_of(window);
   if (found == nullptr) return false;
@@ -58,11 +49,7 @@ Qt::KeyboardModifiers modifiers_of(int key_state) {
 }
 
 int current_key_state() {
-  if (key_state_override()) return *key_state_override();
   return key_state_of(QGuiApplication::keyboardModifiers());
 }
-
-KeyStateOverride::KeyStateOverride(int state) : previous_(key_state_override()) { key_state_override() = state; }
-KeyStateOverride::~KeyStateOverride() { key_state_override() = previous_; }
 
 }  // namespace platform::qt

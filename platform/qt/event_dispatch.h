@@ -29,17 +29,4 @@ int current_key_state();
 int key_state_of(Qt::KeyboardModifiers modifiers);
 Qt::KeyboardModifiers modifiers_of(int key_state);
 
-// Makes current_key_state() report `state` while alive: how the test driver
-// holds down keys as it chooses a command.
-class KeyStateOverride {
- public:
-  explicit KeyStateOverride(int state);
-  ~KeyStateOverride();
-  KeyStateOverride(const KeyStateOverride&) = delete;
-  KeyStateOverride& operator=(const KeyStateOverride&) = delete;
-
- private:
-  std::optional<int> previous_;
-};
-
 }  // namespace platform::qt

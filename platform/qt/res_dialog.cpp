@@ -18,11 +18,6 @@ namespace {
 
 constexpr const char* control_id_property = "platform_control_id";
 
-std::vector<ResDialog*>& open_dialogs() {
-  static std::vector<ResDialog*> dialogs;
-  return dialogs;
-}
-
 QPoint client_origin_of(QWidget* owner) {
   if (owner == nullptr) return QPoint(0, 0);
   if (auto* task = qobject_cast<TaskWindow*>(owner)) return task->mapToGlobal(task->client_rect().topLeft());
@@ -44,16 +39,12 @@ ResDialog::ResDialog(QWidget* owner, const DialogResource& resource, EventHandle
   for (const DialogControlResource& control : resource.controls)
     add_control(control, dialog_rect_to_pixels(units, control.x, control.y, control.width, control.height));
   handle_ = register_window(this, std::move(handler));
-  open_dialogs().push_back(this);
 }
 
 ResDialog::~ResDialog() {
-  std::erase(open_dialogs(), this);
   for (Window control : control_handles_) unregister_window(control);
   unregister_window(handle_);
 }
-
-ResDialog* ResDialog::innermost() { return open_dialogs().empty() ? nullptr : open_dialogs().back(); }
 
 void ResDialog::add_control(const DialogControlResource& control, const QRect& pixels) {
   QWidget* widget = nullptr;

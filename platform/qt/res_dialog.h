@@ -37,9 +37,6 @@ class ResDialog : public QDialog {
   void press_escape();
   void request_close();
 
-  // The dialog that is open now (the innermost), nullptr when none.
-  static ResDialog* innermost();
-
  public slots:
   void reject() override;
 

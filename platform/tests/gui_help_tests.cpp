@@ -18,6 +18,7 @@
 #include "platform/boxes.h"
 #include "platform/gui.h"
 #include "platform/qt/res_dialog.h"
+#include "platform/testsupport/innermost_dialog.h"
 #include "platform/qt/help_viewer.h"
 #include "platform/qt/modal.h"
 #include "platform/qt/qt_box_host.h"
@@ -440,12 +441,12 @@ TEST_F(HelpBesideBoxes, TheViewerScrollsWhileADialogAndANoteAboveItAreOpen) {
     note_seen = true;
     with_note.viewer_scrolled = scrolls(platform::qt::open_help_viewer(), Qt::Key_Home);
     with_note.task_took_keys = takes_keys(task_widget());
-    with_note.dialog_took_keys = takes_keys(qt::ResDialog::innermost());
+    with_note.dialog_took_keys = takes_keys(platform::testing::innermost_dialog());
     gui::box_press(0);
   });
   auto dialog_handler = gui::ok_ends_dialog([&] {
     dlg_Note("Note", "from the dialog");
-    dialog_takes_keys_after = takes_keys(qt::ResDialog::innermost());
+    dialog_takes_keys_after = takes_keys(platform::testing::innermost_dialog());
   });
   std::vector<std::string> log;
   run_task_window(recording(log, opens_dialog(dialog_handler)),
@@ -454,7 +455,7 @@ TEST_F(HelpBesideBoxes, TheViewerScrollsWhileADialogAndANoteAboveItAreOpen) {
                     gui::run_later([&] {
                       with_dialog.viewer_scrolled = scrolls(platform::qt::open_help_viewer(), Qt::Key_End);
                       with_dialog.task_took_keys = takes_keys(task_widget());
-                      with_dialog.dialog_took_keys = takes_keys(qt::ResDialog::innermost());
+                      with_dialog.dialog_took_keys = takes_keys(platform::testing::innermost_dialog());
                       gui::dialog_click(1);
                     });
                     gui::choose_menu(id_second);
@@ -477,7 +478,7 @@ TEST_F(HelpBesideBoxes, AProgramErrorBoxBlocksTheDialogAndTheTaskWindow) {
   gui::on_each_box([&](const gui::BoxInfo& box) {
     captions.push_back(box.caption);
     task_took_keys = takes_keys(task_widget());
-    dialog_took_keys = takes_keys(qt::ResDialog::innermost());
+    dialog_took_keys = takes_keys(platform::testing::innermost_dialog());
     commands_shut = !gui::task_window_enabled();
     gui::box_press(1);  // "No": nothing goes to the clipboard
   });

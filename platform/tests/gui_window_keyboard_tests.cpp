@@ -9,6 +9,7 @@
 
 #include "platform/boxes.h"
 #include "platform/qt/res_dialog.h"
+#include "platform/testsupport/innermost_dialog.h"
 #include "platform/qt/qt_box_host.h"
 #include "platform/qt/task_menu_bar.h"
 #include "platform/qt/task_window.h"
@@ -205,7 +206,7 @@ TEST_F(KeyboardFocus, ABoxFromADialogGivesTheKeyboardBackToTheDialog) {
   QWidget* active_after_note = nullptr;
   ui::on_each_box([&](const ui::BoxInfo&) { ui::box_press(0); });
   auto dialog_handler = ui::ok_ends_dialog([&] {
-    dialog_widget = qt::ResDialog::innermost();
+    dialog_widget = platform::testing::innermost_dialog();
     dlg_Note("Note", "from the dialog");
     ui::process_events();
     active_after_note = QApplication::activeWindow();

@@ -7,6 +7,7 @@
 #include "platform/boxes.h"
 #include "platform/qt/message_window.h"
 #include "platform/qt/res_dialog.h"
+#include "platform/testsupport/innermost_dialog.h"
 #include "platform/qt/qt_box_host.h"
 #include "platform/runtime.h"
 #include "gui_window_fixture.h"
@@ -53,7 +54,7 @@ TEST_F(RealBoxes, ANoteFromADialogHandlerIsOwnedByTheDialogAndAnswered) {
   ui::on_each_box([&](const ui::BoxInfo& box) {
     captions.push_back(box.caption);
     QWidget* shown = QApplication::activeModalWidget();
-    owned_by_dialog = shown != nullptr && shown->parentWidget() == qt::ResDialog::innermost();
+    owned_by_dialog = shown != nullptr && shown->parentWidget() == platform::testing::innermost_dialog();
     ui::box_press(0);
   });
   auto dialog_handler = ui::ok_ends_dialog([] { dlg_Note("Note", "from the dialog"); });

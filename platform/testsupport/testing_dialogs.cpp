@@ -1,5 +1,6 @@
 // The test driver: the open resource dialog, its controls and its keys.
 #include <QAbstractButton>
+#include <QApplication>
 #include <QCoreApplication>
 #include <QKeyEvent>
 #include <QLabel>
@@ -7,10 +8,19 @@
 
 #include "platform/qt/res_dialog.h"
 #include "platform/qt/text_qt.h"
+#include "platform/testsupport/innermost_dialog.h"
 #include "platform/testsupport/testing.h"
 
 namespace platform::testing {
 namespace {
+
+// How many resource dialogs stand above `dialog` in its chain of owners.
+int dialogs_above(const QWidget* dialog) {
+  int count = 0;
+  for (const QWidget* owner = dialog->parentWidget(); owner != nullptr; owner = owner->parentWidget())
+    if (qobject_cast<const qt::ResDialog*>(owner) != nullptr) ++count;
+  return count;
+}
 
 Text text_of(QWidget* control) {
   if (auto* button = qobject_cast<QAbstractButton*>(control)) return qt::from_qstring(button->text());
@@ -20,7 +30,7 @@ Text text_of(QWidget* control) {
 
 // A key goes where the user's key would: to the focused control first.
 void press_key(int key) {
-  qt::ResDialog* dialog = qt::ResDialog::innermost();
+  qt::ResDialog* dialog = innermost_dialog();
   if (dialog == nullptr) return;
   QWidget* target = dialog->focusWidget() != nullptr ? dialog->focusWidget() : dialog;
   QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
@@ -32,8 +42,18 @@ void press_key(int key) {
 
 }  // namespace
 
+qt::ResDialog* innermost_dialog() {
+  qt::ResDialog* innermost = nullptr;
+  for (QWidget* window : QApplication::topLevelWidgets()) {
+    auto* dialog = qobject_cast<qt::ResDialog*>(window);
+    if (dialog != nullptr && (innermost == nullptr || dialogs_above(dialog) > dialogs_above(innermost)))
+      innermost = dialog;
+  }
+  return innermost;
+}
+
 std::optional<DialogInfo> open_dialog() {
-  qt::ResDialog* dialog = qt::ResDialog::innermost();
+  qt::ResDialog* dialog = innermost_dialog();
   if (dialog == nullptr || !dialog->isVisible()) return std::nullopt;
   DialogInfo info;
   info.caption = qt::from_qstring(dialog->windowTitle());
@@ -50,7 +70,7 @@ std::optional<DialogInfo> open_dialog() {
 }
 
 void dialog_click(int control_id) {
-  qt::ResDialog* dialog = qt::ResDialog::innermost();
+  qt::ResDialog* dialog = innermost_dialog();
   if (dialog == nullptr) return;
   if (auto* button = qobject_cast<QAbstractButton*>(dialog->control(control_id)); button && button->isEnabled())
     button->click();
@@ -61,7 +81,7 @@ void dialog_key_enter() { press_key(Qt::Key_Return); }
 void dialog_key_escape() { press_key(Qt::Key_Escape); }
 
 void dialog_close_box() {
-  if (qt::ResDialog* dialog = qt::ResDialog::innermost()) dialog->close();
+  if (qt::ResDialog* dialog = innermost_dialog()) dialog->close();
   process_events();
 }
 

@@ -2,6 +2,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenuBar>
+#include <QTest>
 
 #include "platform/qt/event_dispatch.h"
 #include "platform/qt/message_window.h"
@@ -26,6 +27,26 @@ QAction* menu_action(qt::TaskWindow& task, int id) {
   }
   return nullptr;
 }
+
+// Holds down the keys of `state` while alive, as far as the application can
+// tell (QGuiApplication::keyboardModifiers()): a key event with those
+// modifiers goes to a widget of our own outside the task window, so that no
+// window of the program, its menu bar included, sees the keys.
+class HeldKeys {
+ public:
+  explicit HeldKeys(int state) : modifiers_(qt::modifiers_of(state)) {
+    if (modifiers_ != Qt::NoModifier) QTest::keyPress(&receiver_, Qt::Key_F35, modifiers_);
+  }
+  ~HeldKeys() {
+    if (modifiers_ != Qt::NoModifier) QTest::keyRelease(&receiver_, Qt::Key_F35, modifiers_);
+  }
+  HeldKeys(const HeldKeys&) = delete;
+  HeldKeys& operator=(const HeldKeys&) = delete;
+
+ private:
+  Qt::KeyboardModifiers modifiers_;
+  QWidget receiver_;
+};
 
 }  // namespace
 
@@ -54,7 +75,7 @@ void choose_menu(int id, int state) {
   QAction* action = menu_action(*task, id);
   if (action == nullptr || !action->isEnabled()) return;
   {
-    const qt::KeyStateOverride keys(state);
+    const HeldKeys keys(state);
     action->trigger();
   }
   process_events();
