@@ -457,9 +457,9 @@ def program_scenarios(path):
     failures are the driver's Failure.
     """
     sys.modules.setdefault("e2e_driver", sys.modules[__name__])
-    spec = importlib.util.spec_from_file_location("program_scenarios", path)
-    module = importlib.util.module_from_spec(spec)
-    spec.loader.exec_module(module)
+    found = importlib.util.spec_from_file_location("program_scenarios", path)
+    module = importlib.util.module_from_spec(found)
+    found.loader.exec_module(module)
     return module.SCENARIOS
 
 
