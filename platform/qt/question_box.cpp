@@ -4,6 +4,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "platform/qt/box_names.h"
 #include "platform/qt/text_qt.h"
@@ -15,7 +16,9 @@ QuestionBox::QuestionBox(const BoxRecord& box, QWidget* owner) : QDialog(owner) 
   text->setObjectName(QLatin1String(box_text_name));
   text->setTextFormat(Qt::PlainText);
   text->setWordWrap(true);
-  text->setMinimumWidth(240);
+  // A word-wrapped label breaks early by itself: a question that fits on one
+  // comfortable line stays on one.
+  text->setMinimumWidth(std::clamp(text->fontMetrics().horizontalAdvance(text->text()), 240, 480));
 
   auto* column = new QVBoxLayout;
   const int count = static_cast<int>(box.buttons.size());
