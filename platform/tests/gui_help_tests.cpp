@@ -353,17 +353,16 @@ bool takes_keys(QWidget* widget, Qt::Key key = Qt::Key_F24) {
 
 QWidget* task_widget() { return platform::qt::task_window_widget(); }
 
-class HelpBesideBoxes : public gui_test::GuiTest {
+class HelpBesideBoxes : public gui_test::RealBoxTest {
  protected:
   void SetUp() override {
-    GuiTest::SetUp();
-    platform::qt::install_qt_box_host();
+    RealBoxTest::SetUp();
     QFile file(QDir(QCoreApplication::applicationDirPath()).filePath(probe));
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     file.write(long_help_page());
   }
   void TearDown() override {
-    gui::on_each_box({});
+    RealBoxTest::TearDown();
     gui::close_help_viewer();
     QFile::remove(QDir(QCoreApplication::applicationDirPath()).filePath(probe));
   }

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "platform/gui.h"
+#include "platform/qt/qt_box_host.h"
 #include "platform/resources.h"
 #include "platform/testsupport/dialog_handlers.h"
 #include "platform/testsupport/hang_guard.h"
@@ -236,6 +237,16 @@ inline void run_task_window(EventHandler handler, std::vector<std::function<void
 class GuiTest : public ::testing::Test {
  protected:
   void SetUp() override { install_resources(test_resources()); }
+};
+
+// The same, with the real boxes on the screen; no box action outlives a test.
+class RealBoxTest : public GuiTest {
+ protected:
+  void SetUp() override {
+    GuiTest::SetUp();
+    qt::install_qt_box_host();
+  }
+  void TearDown() override { ui::on_each_box({}); }
 };
 
 }  // namespace gui_test

@@ -151,14 +151,7 @@ TEST_F(KeyboardMenuBar, DownOrEnterOpensTheWindowPopupAndEscClosesItThenLeavesTh
 }
 
 // Where the keyboard is while a box is open and once it has closed.
-class KeyboardFocus : public GuiTest {
- protected:
-  void SetUp() override {
-    GuiTest::SetUp();
-    qt::install_qt_box_host();
-  }
-  void TearDown() override { ui::on_each_box({}); }
-};
+using KeyboardFocus = RealBoxTest;
 
 TEST_F(KeyboardFocus, ABoxTakesTheActivationBackFromTheBlockedTaskWindowAndReturnsItWhenClosed) {
   std::vector<std::string> log;

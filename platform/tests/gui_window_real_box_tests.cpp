@@ -15,14 +15,7 @@
 namespace gui_test {
 namespace {
 
-class RealBoxes : public GuiTest {
- protected:
-  void SetUp() override {
-    GuiTest::SetUp();
-    qt::install_qt_box_host();
-  }
-  void TearDown() override { ui::on_each_box({}); }
-};
+using RealBoxes = RealBoxTest;
 
 TEST_F(RealBoxes, AProgramErrorBoxFromAHandlerIsAnsweredAndTheProgramGoesOn) {
   std::vector<std::string> log;

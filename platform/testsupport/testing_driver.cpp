@@ -63,23 +63,22 @@ const bool following_runs = [] {
   return true;
 }();
 
-void begin_start_steps() {
+// A new generation: a turn scheduled by the previous run finds itself stale.
+StartSteps& restart_start_steps(bool running) {
   StartSteps& steps = start_steps();
   ++steps.generation;
   steps.scheduled = false;
   steps.in_step = false;
-  steps.running = true;
+  steps.running = running;
+  return steps;
+}
+
+void begin_start_steps() {
+  restart_start_steps(true);
   schedule_next_start_step();
 }
 
-void end_start_steps() {
-  StartSteps& steps = start_steps();
-  ++steps.generation;
-  steps.scheduled = false;
-  steps.in_step = false;
-  steps.running = false;
-  steps.waiting.clear();
-}
+void end_start_steps() { restart_start_steps(false).waiting.clear(); }
 
 }  // namespace
 }  // namespace platform::qt
